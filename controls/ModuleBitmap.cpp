@@ -1,0 +1,132 @@
+#include "controls/ModuleBitmap.h"
+
+#include <algorithm>
+#include <cmath>
+
+void TModuleBitmap::SetSize(int width, int height)
+{
+    m_width = std::max(width, 0);
+    m_height = std::max(height, 0);
+    m_window = {};
+}
+
+void TModuleBitmap::SetWindow(const TRect &window, qreal devicePixelRatio)
+{
+    endPainting();
+    m_window = {std::max(window.Left, 0), std::max(window.Top, 0), std::min(window.Right, m_width),
+                std::min(window.Bottom, m_height)};
+    if (m_window.IsEmpty()) {
+        m_window = {};
+        return;
+    }
+    const qreal dpr = devicePixelRatio > 0 ? devicePixelRatio : 1.0;
+    const QSize pixels(int(std::ceil(m_window.Width() * dpr)), int(std::ceil(m_window.Height() * dpr)));
+    // Keep the pixels between modules and paints; reallocate only on a change.
+    if (m_image.size() != pixels || m_image.devicePixelRatio() != dpr) {
+        m_image = QImage(pixels, QImage::Format_RGB32);
+        m_image.setDevicePixelRatio(dpr);
+    }
+    if (m_image.isNull())
+        m_window = {};
+}
+
+void TModuleBitmap::Fill(TGraphicsColor color)
+{
+    if (IsEmpty())
+        return;
+    endPainting();
+    m_image.fill(Platform::ColorToOpaquePixel(color));
+}
+
+void TModuleBitmap::FillEllipse(float cx, float cy, float rx, float ry, TGraphicsColor color)
+{
+    if (IsEmpty() || !std::isfinite(cx) || !std::isfinite(cy) || !std::isfinite(rx) || !std::isfinite(ry))
+        return;
+    QPainter &p = painter();
+    p.setPen(Qt::NoPen);
+    p.setBrush(Platform::ColorToQColor(color));
+    p.drawEllipse(QPointF(cx, cy), rx, ry);
+}
+
+void TModuleBitmap::FillPath(const QPainterPath &path, float dx, float dy, TGraphicsColor color)
+{
+    FillPath(path, dx, dy, QBrush(Platform::ColorToQColor(color)));
+}
+
+void TModuleBitmap::FillPath(const QPainterPath &path, float dx, float dy, const QBrush &texture)
+{
+    if (IsEmpty() || path.isEmpty())
+        return;
+    QPainter &p = painter();
+    p.setPen(Qt::NoPen);
+    // Move the outline, not the painter, so the texture stays in bitmap coordinates.
+    p.fillPath(path.translated(dx, dy), texture);
+}
+
+void TModuleBitmap::Draw(TCanvas &canvas, int x, int y)
+{
+    if (IsEmpty())
+        return;
+    endPainting();
+    canvas.CopyImage(x + m_window.Left, y + m_window.Top, m_image, {0, 0, m_window.Width(), m_window.Height()});
+}
+
+QPainter &TModuleBitmap::painter()
+{
+    if (!m_painter.isActive()) {
+        m_painter.begin(&m_image);
+        m_painter.setRenderHint(QPainter::Antialiasing);
+        m_painter.translate(-m_window.Left, -m_window.Top);
+    }
+    return m_painter;
+}
+
+void TModuleBitmap::endPainting()
+{
+    if (m_painter.isActive())
+        m_painter.end();
+}
+
+namespace SegmentDrawing {
+
+void AddCubic(QPainterPath &path, QPointF c1, QPointF c2, QPointF end, qreal tolerance)
+{
+    const QPointF start = path.currentPosition();
+    // The distance between a cubic and its chord polygon of n equal steps is at
+    // most 3/4 * L / n^2, L being the larger second difference of the points.
+    const QPointF d1 = start - 2 * c1 + c2;
+    const QPointF d2 = c1 - 2 * c2 + end;
+    const qreal l = std::max(std::hypot(d1.x(), d1.y()), std::hypot(d2.x(), d2.y()));
+    constexpr int kMaxSteps = 256;
+    int steps = 1;
+    if (std::isfinite(l) && tolerance > 0)
+        steps = int(std::clamp(std::ceil(std::sqrt(0.75 * l / tolerance)), 1.0, qreal(kMaxSteps)));
+    for (int i = 1; i < steps; ++i) {
+        const qreal t = qreal(i) / steps;
+        const qreal u = 1 - t;
+        path.lineTo(u * u * u * start + 3 * u * u * t * c1 + 3 * u * t * t * c2 + t * t * t * end);
+    }
+    path.lineTo(end);
+}
+
+TRadialGradient::TRadialGradient(TGraphicsColor inner, TGraphicsColor outer, QPointF edge)
+    : m_gradient(QPointF(0, 0), std::hypot(edge.x(), edge.y())), m_outer(Platform::ColorToQColor(outer))
+{
+    m_gradient.setColorAt(0, Platform::ColorToQColor(inner));
+    m_gradient.setColorAt(1, m_outer);
+    m_gradient.setSpread(QGradient::PadSpread);
+}
+
+QBrush TRadialGradient::Brush(const QTransform &toBitmap) const
+{
+    const bool usable = toBitmap.isInvertible() && std::isfinite(toBitmap.m11()) && std::isfinite(toBitmap.m12())
+                        && std::isfinite(toBitmap.m21()) && std::isfinite(toBitmap.m22())
+                        && std::isfinite(toBitmap.dx()) && std::isfinite(toBitmap.dy());
+    if (!usable)
+        return QBrush(m_outer);
+    QBrush brush(m_gradient);
+    brush.setTransform(toBitmap);
+    return brush;
+}
+
+} // namespace SegmentDrawing

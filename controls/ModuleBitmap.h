@@ -1,0 +1,93 @@
+#pragma once
+// The off-screen image of one module and the anti-aliased drawing on it.
+//
+// A module may be far larger than what can be seen of it (a tiny module
+// ratio makes it very wide). The bitmap therefore keeps the module's full
+// size only as a number and holds pixels just for its window: the part of the
+// module that the current paint shows. All drawing is given in module
+// coordinates and lands in the window; what lies outside costs nothing.
+
+#include "platform/Canvas.h"
+#include "platform/Color.h"
+#include "platform/Types.h"
+
+#include <QBrush>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRadialGradient>
+
+class TModuleBitmap
+{
+public:
+    TModuleBitmap() = default;
+    TModuleBitmap(const TModuleBitmap &) = delete;
+    TModuleBitmap &operator=(const TModuleBitmap &) = delete;
+
+    /// The module's size; 0 or below in either direction gives an empty bitmap.
+    void SetSize(int width, int height);
+    int Width() const { return m_width; }
+    int Height() const { return m_height; }
+
+    /// Selects the part of the module (in module coordinates) that the next
+    /// drawing is for, and the device pixel ratio to draw at. The window is
+    /// limited to the module's area.
+    void SetWindow(const TRect &window, qreal devicePixelRatio);
+    const TRect &Window() const { return m_window; }
+
+    /// True when there is nothing to draw into: an empty module or window.
+    bool IsEmpty() const { return m_window.IsEmpty(); }
+
+    /// Replaces every pixel of the window with the opaque colour.
+    void Fill(TGraphicsColor color);
+
+    /// Fills an anti-aliased ellipse, blended over the bitmap.
+    void FillEllipse(float cx, float cy, float rx, float ry, TGraphicsColor color);
+
+    /// Fills a closed outline moved by (dx, dy), anti-aliased and blended over
+    /// the bitmap, with a colour or with a brush in bitmap coordinates.
+    void FillPath(const QPainterPath &path, float dx, float dy, TGraphicsColor color);
+    void FillPath(const QPainterPath &path, float dx, float dy, const QBrush &texture);
+
+    /// Copies the window onto the canvas, the module's top-left corner at
+    /// (x, y), replacing the pixels there.
+    void Draw(TCanvas &canvas, int x, int y);
+
+    /// The pixels of the window (for inspection).
+    const QImage &Image() const { return m_image; }
+
+private:
+    QPainter &painter();
+    void endPainting();
+
+    int m_width = 0;
+    int m_height = 0;
+    TRect m_window;
+    QImage m_image;
+    QPainter m_painter;
+};
+
+namespace SegmentDrawing {
+
+/// Appends a cubic Bezier curve from the path's current point as straight
+/// lines that stay within `tolerance` pixels of the true curve.
+void AddCubic(QPainterPath &path, QPointF c1, QPointF c2, QPointF end, qreal tolerance);
+
+/// A radial gradient texture: `inner` at the origin of its own plane, turning
+/// linearly, channel by channel, into `outer` at the distance of `edge` from
+/// the origin and keeping `outer` beyond.
+class TRadialGradient
+{
+public:
+    TRadialGradient(TGraphicsColor inner, TGraphicsColor outer, QPointF edge);
+
+    /// The texture as a brush whose plane `toBitmap` maps onto the bitmap. A
+    /// transform that is not finite or not invertible gives plain `outer`.
+    QBrush Brush(const QTransform &toBitmap) const;
+
+private:
+    QRadialGradient m_gradient;
+    QColor m_outer;
+};
+
+} // namespace SegmentDrawing

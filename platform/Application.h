@@ -1,0 +1,50 @@
+#pragma once
+// The application object of the programs, with the standard handler that
+// shows an error escaping an event handler in a message box.
+
+#include <QApplication>
+#include <exception>
+#include <functional>
+#include <utility>
+
+class TApplication : public QApplication
+{
+    Q_OBJECT
+
+public:
+    TApplication(int &argc, char **argv);
+
+    /// Replaces the message box of ShowException, for tests; an empty
+    /// function restores the box.
+    static void SetMessageHook(std::function<void(const QString &)> hook);
+
+    /// The standard handler: shows the message of the exception in flight
+    /// (call it from a catch block).
+    static void HandleException();
+
+    /// Shows an error message to the user: a message box, or the hook.
+    static void ShowException(const QString &message);
+
+    /// Delivers the event; an error that escapes the receiver's handler is
+    /// shown by HandleException and goes no further.
+    bool notify(QObject *receiver, QEvent *event) override;
+};
+
+namespace Platform {
+
+/// Wraps an event handler so that an error escaping it is shown by the
+/// standard handler instead of unwinding into Qt:
+/// connect(button, &QPushButton::clicked, this, Guarded([this] { ... }));
+template<class F>
+auto Guarded(F handler)
+{
+    return [handler = std::move(handler)](auto &&...args) mutable {
+        try {
+            std::invoke(handler, std::forward<decltype(args)>(args)...);
+        } catch (...) {
+            TApplication::HandleException();
+        }
+    };
+}
+
+} // namespace Platform

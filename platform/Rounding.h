@@ -1,0 +1,39 @@
+#pragma once
+// Rounding of single-precision values to whole pixels.
+
+#include <cmath>
+#include <limits>
+
+namespace Platform {
+
+/// Rounds to the nearest whole number, ties to even (2.5 gives 2, 3.5 gives 4).
+/// The result stays a float, so it is exact for every finite input.
+inline float RoundEven(float v)
+{
+    // Independent of the floating-point rounding mode: the fraction v - floor(v)
+    // is exact in single precision, and so is floor(v) + 1 wherever it matters.
+    const float f = std::floor(v);
+    const float frac = v - f;
+    if (frac > 0.5f)
+        return f + 1.0f;
+    if (frac < 0.5f)
+        return f;
+    return std::fmod(f, 2.0f) == 0.0f ? f : f + 1.0f;
+}
+
+/// Rounds to the nearest int, ties to even. Values beyond the range of int
+/// saturate at its limits and NaN gives 0, so no input is undefined.
+inline int Round(float v)
+{
+    if (std::isnan(v))
+        return 0;
+    const float r = RoundEven(v);
+    // 2^31 is exactly representable; every float below it fits into an int.
+    if (r >= 2147483648.0f)
+        return std::numeric_limits<int>::max();
+    if (r < -2147483648.0f)
+        return std::numeric_limits<int>::min();
+    return static_cast<int>(r);
+}
+
+} // namespace Platform
