@@ -3,7 +3,9 @@
 #include "controls/SegmentDisplay.h"
 #include "platform/Rounding.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 using SegmentDrawing::TRadialGradient;
@@ -83,7 +85,9 @@ int T7SegModuleType::CalcWidth(int AHeight)
             shear(c);
     }
 
-    return width + Platform::Round(m_tiltOffset);
+    // Both parts saturate at the limits of int for absurd designs; so does their sum.
+    const qint64 total = qint64(width) + Platform::Round(m_tiltOffset);
+    return int(std::clamp<qint64>(total, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 // Mitred segments: outer corners cut along 45 degrees, neighbours meeting
