@@ -5,8 +5,14 @@
 
 void TModuleBitmap::SetSize(int width, int height)
 {
-    m_width = std::max(width, 0);
-    m_height = std::max(height, 0);
+    width = std::max(width, 0);
+    height = std::max(height, 0);
+    if (width != m_width || height != m_height) {
+        endPainting();
+        m_image = QImage();
+    }
+    m_width = width;
+    m_height = height;
     m_window = {};
 }
 
@@ -21,9 +27,11 @@ void TModuleBitmap::SetWindow(const TRect &window, qreal devicePixelRatio)
     }
     const qreal dpr = devicePixelRatio > 0 ? devicePixelRatio : 1.0;
     const QSize pixels(int(std::ceil(m_window.Width() * dpr)), int(std::ceil(m_window.Height() * dpr)));
-    // Keep the pixels between modules and paints; reallocate only on a change.
-    if (m_image.size() != pixels || m_image.devicePixelRatio() != dpr) {
-        m_image = QImage(pixels, QImage::Format_RGB32);
+    // The pixels are kept from module to module and from paint to paint. A
+    // window that fits uses their top-left part; only a larger window, a new
+    // pixel ratio or a new module size reallocates.
+    if (m_image.width() < pixels.width() || m_image.height() < pixels.height() || m_image.devicePixelRatio() != dpr) {
+        m_image = QImage(pixels.expandedTo(m_image.size()), QImage::Format_RGB32);
         m_image.setDevicePixelRatio(dpr);
     }
     if (m_image.isNull())

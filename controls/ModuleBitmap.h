@@ -53,7 +53,7 @@ public:
     /// (x, y), replacing the pixels there.
     void Draw(TCanvas &canvas, int x, int y);
 
-    /// The pixels of the window (for inspection).
+    /// The pixels; the window is their top-left part (for inspection).
     const QImage &Image() const { return m_image; }
 
 private:

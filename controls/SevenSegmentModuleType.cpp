@@ -208,7 +208,7 @@ void T7SegModuleType::DrawDigit(char ACh)
 {
     // One glow gradient per character, shared by its segments.
     std::optional<TRadialGradient> glow;
-    if (m_design->InnerGlow())
+    if (m_design->InnerGlow() && !m_bitmap.IsEmpty())
         glow.emplace(m_design->BrightColor(), m_design->BackgroundColor(), QPointF(1.2, 1.2));
 
     const unsigned char code = static_cast<unsigned char>(ACh);
