@@ -3,6 +3,7 @@
 // shows an error escaping an event handler in a message box.
 
 #include <QApplication>
+#include <concepts>
 #include <exception>
 #include <functional>
 #include <utility>
@@ -38,9 +39,13 @@ namespace Platform {
 template<class F>
 auto Guarded(F handler)
 {
-    return [handler = std::move(handler)](auto &&...args) mutable {
+    // The constraint lets connect() find how many of the signal's arguments
+    // the handler takes (clicked(bool) to a handler without parameters).
+    return [handler = std::move(handler)]<class... Args>(Args &&...args) mutable
+        requires std::invocable<F &, Args...>
+    {
         try {
-            std::invoke(handler, std::forward<decltype(args)>(args)...);
+            std::invoke(handler, std::forward<Args>(args)...);
         } catch (...) {
             TApplication::HandleException();
         }

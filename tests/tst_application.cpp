@@ -1,0 +1,219 @@
+// The standard handler of TApplication: an error escaping a slot wrapped
+// with Platform::Guarded, or an event handler, is shown to the user and the
+// program goes on.
+
+#include "platform/Application.h"
+#include "platform/Convert.h"
+#include "platform/Exceptions.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+#include <stdexcept>
+
+namespace {
+
+enum class Failure {
+    ConvertError,
+    OwnException,
+    RuntimeError,
+    Unknown,
+};
+
+[[noreturn]] void fail(Failure failure)
+{
+    switch (failure) {
+    case Failure::ConvertError:
+        Platform::StrToInt(QStringLiteral("abc"));
+        break;
+    case Failure::OwnException:
+        throw Exception(QStringLiteral("Größe „12×“ ungültig"));
+    case Failure::RuntimeError:
+        throw std::runtime_error("disk full");
+    case Failure::Unknown:
+        throw 42;
+    }
+    throw std::logic_error("StrToInt accepted \"abc\"");
+}
+
+// A widget whose key handler fails.
+class FailingWidget : public QWidget
+{
+public:
+    explicit FailingWidget(Failure failure) : m_failure(failure) {}
+    int keyPresses = 0;
+
+protected:
+    void keyPressEvent(QKeyEvent *) override
+    {
+        ++keyPresses;
+        fail(m_failure);
+    }
+
+private:
+    Failure m_failure;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Failure)
+
+class tst_Application : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void applicationObject();
+    void guardedSlot_data();
+    void guardedSlot();
+    void guardedSlotArguments();
+    void eventHandler_data();
+    void eventHandler();
+
+private:
+    static void failures();
+    QStringList m_messages;
+};
+
+void tst_Application::init()
+{
+    m_messages.clear();
+    TApplication::SetMessageHook([this](const QString &message) { m_messages.append(message); });
+}
+
+void tst_Application::cleanup()
+{
+    TApplication::SetMessageHook({});
+}
+
+void tst_Application::applicationObject()
+{
+    QVERIFY(qobject_cast<TApplication *>(QCoreApplication::instance()));
+}
+
+// failure, the message shown
+void tst_Application::failures()
+{
+    QTest::addColumn<Failure>("failure");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("EConvertError") << Failure::ConvertError << "\"abc\" is an invalid integer";
+    QTest::newRow("non-ASCII message") << Failure::OwnException << QStringLiteral("Größe „12×“ ungültig");
+    QTest::newRow("std::runtime_error") << Failure::RuntimeError << "disk full";
+    QTest::newRow("unknown type") << Failure::Unknown << "Unknown error";
+}
+
+void tst_Application::guardedSlot_data()
+{
+    failures();
+}
+
+void tst_Application::guardedSlot()
+{
+    QFETCH(Failure, failure);
+    QFETCH(QString, message);
+
+    QPushButton button(QStringLiteral("Go"));
+    int failing = 0;
+    int following = 0;
+    connect(&button, &QPushButton::clicked, &button, Platform::Guarded([&failing, failure] {
+                ++failing;
+                fail(failure);
+            }));
+    // Connected after the failing slot: still reached.
+    connect(&button, &QPushButton::clicked, &button, [&following] { ++following; });
+    button.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&button));
+
+    QTest::mouseClick(&button, Qt::LeftButton);
+    QCOMPARE(m_messages, QStringList{message});
+    QCOMPARE(failing, 1);
+    QCOMPARE(following, 1);
+    QVERIFY(!button.isDown());
+
+    QTest::mouseClick(&button, Qt::LeftButton);
+    QCOMPARE(m_messages, QStringList({message, message}));
+    QCOMPARE(failing, 2);
+    QCOMPARE(following, 2);
+}
+
+// The signal's arguments reach the wrapped handler, which may take fewer.
+void tst_Application::guardedSlotArguments()
+{
+    QLineEdit edit;
+    QStringList seen;
+    connect(&edit, &QLineEdit::textEdited, &edit, Platform::Guarded([&seen](const QString &text) {
+                seen.append(text);
+                Platform::StrToInt(text);
+            }));
+    int edits = 0;
+    connect(&edit, &QLineEdit::textEdited, &edit, Platform::Guarded([&edits] { ++edits; }));
+    edit.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&edit));
+
+    QTest::keyClicks(&edit, QStringLiteral("1x2"));
+    QCOMPARE(seen, QStringList({"1", "1x", "1x2"}));
+    QCOMPARE(edits, 3);
+    QCOMPARE(m_messages, QStringList({"\"1x\" is an invalid integer", "\"1x2\" is an invalid integer"}));
+    QCOMPARE(edit.text(), QStringLiteral("1x2"));
+
+    QPushButton button;
+    button.setCheckable(true);
+    connect(&button, &QPushButton::toggled, &button, Platform::Guarded([](bool checked) {
+                if (checked)
+                    throw EConvertError(QStringLiteral("checked"));
+            }));
+    button.click();
+    button.click();
+    QCOMPARE(m_messages.size(), 3);
+    QCOMPARE(m_messages.last(), QStringLiteral("checked"));
+    QVERIFY(!button.isChecked());
+}
+
+void tst_Application::eventHandler_data()
+{
+    failures();
+}
+
+// An error escaping an event handler is caught where the event is delivered.
+void tst_Application::eventHandler()
+{
+    QFETCH(Failure, failure);
+    QFETCH(QString, message);
+
+    QWidget window;
+    window.resize(200, 100);
+    auto *failing = new FailingWidget(failure);
+    failing->setParent(&window);
+    failing->setGeometry(0, 0, 200, 50);
+    auto *edit = new QLineEdit(&window);
+    edit->setGeometry(0, 50, 200, 50);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    QTest::keyClick(failing, Qt::Key_A);
+    QCOMPARE(failing->keyPresses, 1);
+    QCOMPARE(m_messages, QStringList{message});
+
+    QTest::keyClick(failing, Qt::Key_B);
+    QCOMPARE(failing->keyPresses, 2);
+    QCOMPARE(m_messages, QStringList({message, message}));
+
+    // Other widgets still get their events.
+    QTest::keyClicks(edit, QStringLiteral("ok"));
+    QCOMPARE(edit->text(), QStringLiteral("ok"));
+    QCOMPARE(m_messages.size(), 2);
+}
+
+int main(int argc, char *argv[])
+{
+    TApplication app(argc, argv);
+    tst_Application test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_application.moc"

@@ -1,0 +1,244 @@
+// Numbers typed by the user: what StrToInt and StrToFloat accept, and the
+// message that quotes the text as typed when they do not.
+
+#include "platform/Convert.h"
+#include "platform/Exceptions.h"
+
+#include <QLocale>
+#include <QtTest>
+#include <climits>
+#include <limits>
+
+using Platform::TFormatSettings;
+
+namespace {
+
+TFormatSettings germanSettings()
+{
+    TFormatSettings s;
+    s.DecimalSeparator = QStringLiteral(",");
+    s.ThousandSeparator = QStringLiteral(".");
+    return s;
+}
+
+// Sets the default locale for the lifetime of the object.
+class LocaleScope
+{
+public:
+    explicit LocaleScope(const QLocale &locale) { QLocale::setDefault(locale); }
+    ~LocaleScope() { QLocale::setDefault(m_saved); }
+
+private:
+    QLocale m_saved;
+};
+
+} // namespace
+
+class tst_Convert : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void strToInt_data();
+    void strToInt();
+    void strToIntInvalid_data();
+    void strToIntInvalid();
+    void strToFloat_data();
+    void strToFloat();
+    void strToFloatInvalid_data();
+    void strToFloatInvalid();
+    void strToFloatGerman_data();
+    void strToFloatGerman();
+    void strToFloatUserFormat();
+};
+
+void tst_Convert::strToInt_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("expected");
+
+    QTest::newRow("zero") << "0" << 0;
+    QTest::newRow("plain") << "42" << 42;
+    QTest::newRow("plus") << "+42" << 42;
+    QTest::newRow("minus") << "-42" << -42;
+    QTest::newRow("minus zero") << "-0" << 0;
+    QTest::newRow("leading zeros") << "007" << 7;
+    QTest::newRow("leading blanks") << "   42" << 42;
+    QTest::newRow("leading tab") << "\t-5" << -5;
+    QTest::newRow("$FF") << "$FF" << 255;
+    QTest::newRow("$ff") << "$ff" << 255;
+    QTest::newRow("-$10") << "-$10" << -16;
+    QTest::newRow("0x1f") << "0x1f" << 31;
+    QTest::newRow("0X1F") << "0X1F" << 31;
+    QTest::newRow("+0x10") << "+0x10" << 16;
+    QTest::newRow("INT_MAX") << "2147483647" << INT_MAX;
+    QTest::newRow("INT_MIN") << "-2147483648" << INT_MIN;
+    QTest::newRow("$7FFFFFFF") << "$7FFFFFFF" << INT_MAX;
+    QTest::newRow("-$80000000") << "-$80000000" << INT_MIN;
+    QTest::newRow("many leading zeros") << "00000000000000000000042" << 42;
+}
+
+void tst_Convert::strToInt()
+{
+    QFETCH(QString, text);
+    QFETCH(int, expected);
+
+    QCOMPARE(Platform::StrToInt(text), expected);
+}
+
+void tst_Convert::strToIntInvalid_data()
+{
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("empty") << "";
+    QTest::newRow("blank") << " ";
+    QTest::newRow("letters") << "abc";
+    QTest::newRow("trailing letter") << "12a";
+    QTest::newRow("trailing blank") << "12 ";
+    QTest::newRow("decimal point") << "1.5";
+    QTest::newRow("exponent") << "1e400";
+    QTest::newRow("INT_MAX + 1") << "2147483648";
+    QTest::newRow("INT_MIN - 1") << "-2147483649";
+    QTest::newRow("far beyond 64 bits") << "99999999999999999999999";
+    QTest::newRow("hex beyond 32 bits") << "$100000000";
+    QTest::newRow("nan") << "nan";
+    QTest::newRow("inf") << "inf";
+    QTest::newRow("sign only") << "-";
+    QTest::newRow("two signs") << "--1";
+    QTest::newRow("blank after sign") << "- 1";
+    QTest::newRow("dollar only") << "$";
+    QTest::newRow("0x only") << "0x";
+    QTest::newRow("hex digit without prefix") << "1F";
+    QTest::newRow("not a hex digit") << "$1G";
+    QTest::newRow("full-width digits") << QStringLiteral("１２");
+    QTest::newRow("Arabic-Indic digits") << QStringLiteral("\u0661\u0662");
+    QTest::newRow("full-width hex letter") << QStringLiteral("$\uFF21");
+    QTest::newRow("thousands separator") << "1,000";
+    QTest::newRow("quote") << "\"1\"";
+}
+
+void tst_Convert::strToIntInvalid()
+{
+    QFETCH(QString, text);
+
+    try {
+        const int value = Platform::StrToInt(text);
+        QFAIL(qPrintable(QStringLiteral("converted to %1").arg(value)));
+    } catch (const EConvertError &e) {
+        QCOMPARE(e.Message(), u'"' + text + QStringLiteral("\" is an invalid integer"));
+    }
+}
+
+void tst_Convert::strToFloat_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("expected");
+
+    QTest::newRow("integer") << "2" << 2.0;
+    QTest::newRow("fraction") << "1.5" << 1.5;
+    QTest::newRow("minus") << "-1.5" << -1.5;
+    QTest::newRow("plus") << "+0.25" << 0.25;
+    QTest::newRow("zero") << "0" << 0.0;
+    QTest::newRow("surrounding blanks") << "  3.25  " << 3.25;
+    QTest::newRow("exponent") << "1e3" << 1000.0;
+    QTest::newRow("negative exponent") << "1.5E-3" << 0.0015;
+    QTest::newRow("signed exponent") << "-2.5e+2" << -250.0;
+    QTest::newRow("one tenth") << "0.1" << 0.1;
+    QTest::newRow("largest double") << "1.7976931348623157e308" << std::numeric_limits<double>::max();
+    QTest::newRow("beyond INT_MAX") << "2147483648" << 2147483648.0;
+}
+
+void tst_Convert::strToFloat()
+{
+    QFETCH(QString, text);
+    QFETCH(double, expected);
+
+    const double value = Platform::StrToFloat(text, Platform::DotFormatSettings());
+    // Exact: the text names the nearest double.
+    QVERIFY2(value == expected, qPrintable(QString::number(value, 'g', 17)));
+}
+
+void tst_Convert::strToFloatInvalid_data()
+{
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("empty") << "";
+    QTest::newRow("blank") << " ";
+    QTest::newRow("letters") << "abc";
+    QTest::newRow("trailing letter") << "1.5x";
+    QTest::newRow("comma") << "1,5";
+    QTest::newRow("two points") << "1.2.3";
+    QTest::newRow("blank inside") << "1 5";
+    QTest::newRow("exponent without digits") << "1e";
+    QTest::newRow("two signs") << "--1";
+    QTest::newRow("nan") << "nan";
+    QTest::newRow("NaN") << "NaN";
+    QTest::newRow("inf") << "inf";
+    QTest::newRow("-Inf") << "-Inf";
+    QTest::newRow("infinity") << "infinity";
+    QTest::newRow("1e400") << "1e400";
+    QTest::newRow("-1e400") << "-1e400";
+    QTest::newRow("hex") << "0x10";
+    QTest::newRow("full-width digits") << QStringLiteral("１２");
+    QTest::newRow("full-width digits with point") << QStringLiteral("１.５");
+}
+
+void tst_Convert::strToFloatInvalid()
+{
+    QFETCH(QString, text);
+
+    try {
+        const double value = Platform::StrToFloat(text, Platform::DotFormatSettings());
+        QFAIL(qPrintable(QStringLiteral("converted to %1").arg(value)));
+    } catch (const EConvertError &e) {
+        QCOMPARE(e.Message(), u'"' + text + QStringLiteral("\" is an invalid float"));
+    }
+}
+
+// With a comma as decimal separator, a point is no longer accepted.
+void tst_Convert::strToFloatGerman_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("valid");
+    QTest::addColumn<double>("expected");
+
+    QTest::newRow("1,5") << "1,5" << true << 1.5;
+    QTest::newRow("-2,25e1") << "-2,25e1" << true << -22.5;
+    QTest::newRow("integer") << "7" << true << 7.0;
+    QTest::newRow("blanks") << " 0,5 " << true << 0.5;
+    QTest::newRow("1.5") << "1.5" << false << 0.0;
+    QTest::newRow("grouped") << "1.000,5" << false << 0.0;
+    QTest::newRow("two commas") << "1,2,3" << false << 0.0;
+    QTest::newRow("nan") << "nan" << false << 0.0;
+}
+
+void tst_Convert::strToFloatGerman()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, valid);
+    QFETCH(double, expected);
+
+    try {
+        const double value = Platform::StrToFloat(text, germanSettings());
+        QVERIFY2(valid, qPrintable(QStringLiteral("converted to %1").arg(value)));
+        QCOMPARE(value, expected);
+    } catch (const EConvertError &e) {
+        QVERIFY2(!valid, qPrintable(e.Message()));
+        QCOMPARE(e.Message(), u'"' + text + QStringLiteral("\" is an invalid float"));
+    }
+}
+
+// StrToFloat without settings reads the default locale's separator.
+void tst_Convert::strToFloatUserFormat()
+{
+    const LocaleScope german{QLocale(QLocale::German)};
+    QCOMPARE(Platform::StrToFloat(QStringLiteral("1,5")), 1.5);
+    QVERIFY_THROWS_EXCEPTION(EConvertError, Platform::StrToFloat(QStringLiteral("1.5")));
+
+    const LocaleScope c{QLocale::c()};
+    QCOMPARE(Platform::StrToFloat(QStringLiteral("1.5")), 1.5);
+    QVERIFY_THROWS_EXCEPTION(EConvertError, Platform::StrToFloat(QStringLiteral("1,5")));
+}
+
+QTEST_MAIN(tst_Convert)
+#include "tst_convert.moc"
