@@ -27,7 +27,10 @@ public:
     static void ShowException(const QString &message);
 
     /// Delivers the event; an error that escapes the receiver's handler is
-    /// shown by HandleException and goes no further.
+    /// shown by HandleException and goes no further. This is the last line
+    /// of defence: Qt's widget code between the handler and this point is
+    /// built without exception support and skips its own clean-up, so
+    /// handlers of our widgets catch their errors themselves (Guarded).
     bool notify(QObject *receiver, QEvent *event) override;
 };
 

@@ -36,17 +36,19 @@ enum class Failure {
     throw std::logic_error("StrToInt accepted \"abc\"");
 }
 
-// A widget whose key handler fails.
-class FailingWidget : public QWidget
+// An object whose event handler fails.
+class FailingObject : public QObject
 {
 public:
-    explicit FailingWidget(Failure failure) : m_failure(failure) {}
-    int keyPresses = 0;
+    explicit FailingObject(Failure failure) : m_failure(failure) {}
+    int events = 0;
 
 protected:
-    void keyPressEvent(QKeyEvent *) override
+    bool event(QEvent *e) override
     {
-        ++keyPresses;
+        if (e->type() != QEvent::User)
+            return QObject::event(e);
+        ++events;
         fail(m_failure);
     }
 
@@ -178,33 +180,29 @@ void tst_Application::eventHandler_data()
     failures();
 }
 
-// An error escaping an event handler is caught where the event is delivered.
+// An error escaping an event handler is caught where the event is delivered,
+// whether the event is sent or posted.
 void tst_Application::eventHandler()
 {
     QFETCH(Failure, failure);
     QFETCH(QString, message);
 
-    QWidget window;
-    window.resize(200, 100);
-    auto *failing = new FailingWidget(failure);
-    failing->setParent(&window);
-    failing->setGeometry(0, 0, 200, 50);
-    auto *edit = new QLineEdit(&window);
-    edit->setGeometry(0, 50, 200, 50);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-
-    QTest::keyClick(failing, Qt::Key_A);
-    QCOMPARE(failing->keyPresses, 1);
+    FailingObject failing(failure);
+    QEvent sent(QEvent::User);
+    QCoreApplication::sendEvent(&failing, &sent);
+    QCOMPARE(failing.events, 1);
     QCOMPARE(m_messages, QStringList{message});
 
-    QTest::keyClick(failing, Qt::Key_B);
-    QCOMPARE(failing->keyPresses, 2);
+    QCoreApplication::postEvent(&failing, new QEvent(QEvent::User));
+    QTRY_COMPARE(failing.events, 2);
     QCOMPARE(m_messages, QStringList({message, message}));
 
-    // Other widgets still get their events.
-    QTest::keyClicks(edit, QStringLiteral("ok"));
-    QCOMPARE(edit->text(), QStringLiteral("ok"));
+    // The program goes on: other objects still get their events.
+    QLineEdit edit;
+    edit.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&edit));
+    QTest::keyClicks(&edit, QStringLiteral("ok"));
+    QCOMPARE(edit.text(), QStringLiteral("ok"));
     QCOMPARE(m_messages.size(), 2);
 }
 
