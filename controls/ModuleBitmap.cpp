@@ -51,24 +51,25 @@ void TModuleBitmap::FillEllipse(float cx, float cy, float rx, float ry, TGraphic
     if (IsEmpty() || !std::isfinite(cx) || !std::isfinite(cy) || !std::isfinite(rx) || !std::isfinite(ry))
         return;
     QPainter &p = painter();
-    p.setPen(Qt::NoPen);
     p.setBrush(Platform::ColorToQColor(color));
     p.drawEllipse(QPointF(cx, cy), rx, ry);
 }
 
 void TModuleBitmap::FillPath(const QPainterPath &path, float dx, float dy, TGraphicsColor color)
 {
-    FillPath(path, dx, dy, QBrush(Platform::ColorToQColor(color)));
+    if (IsEmpty() || path.isEmpty())
+        return;
+    painter(dx, dy).fillPath(path, Platform::ColorToQColor(color));
 }
 
-void TModuleBitmap::FillPath(const QPainterPath &path, float dx, float dy, const QBrush &texture)
+void TModuleBitmap::FillPath(const QPainterPath &path, float dx, float dy,
+                             const SegmentDrawing::TRadialGradient &texture, const QTransform &toBitmap)
 {
     if (IsEmpty() || path.isEmpty())
         return;
-    QPainter &p = painter();
-    p.setPen(Qt::NoPen);
-    // Move the outline, not the painter, so the texture stays in bitmap coordinates.
-    p.fillPath(path.translated(dx, dy), texture);
+    // The painter moves the outline; the brush moves back, so the texture
+    // stays where toBitmap puts it.
+    painter(dx, dy).fillPath(path, texture.Brush(toBitmap * QTransform::fromTranslate(-dx, -dy)));
 }
 
 void TModuleBitmap::Draw(TCanvas &canvas, int x, int y)
@@ -79,13 +80,14 @@ void TModuleBitmap::Draw(TCanvas &canvas, int x, int y)
     canvas.CopyImage(x + m_window.Left, y + m_window.Top, m_image, {0, 0, m_window.Width(), m_window.Height()});
 }
 
-QPainter &TModuleBitmap::painter()
+QPainter &TModuleBitmap::painter(qreal dx, qreal dy)
 {
     if (!m_painter.isActive()) {
         m_painter.begin(&m_image);
         m_painter.setRenderHint(QPainter::Antialiasing);
-        m_painter.translate(-m_window.Left, -m_window.Top);
+        m_painter.setPen(Qt::NoPen);
     }
+    m_painter.setTransform(QTransform::fromTranslate(dx - m_window.Left, dy - m_window.Top));
     return m_painter;
 }
 

@@ -17,6 +17,10 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 
+namespace SegmentDrawing {
+class TRadialGradient;
+}
+
 class TModuleBitmap
 {
 public:
@@ -45,9 +49,12 @@ public:
     void FillEllipse(float cx, float cy, float rx, float ry, TGraphicsColor color);
 
     /// Fills a closed outline moved by (dx, dy), anti-aliased and blended over
-    /// the bitmap, with a colour or with a brush in bitmap coordinates.
+    /// the bitmap, with a colour.
     void FillPath(const QPainterPath &path, float dx, float dy, TGraphicsColor color);
-    void FillPath(const QPainterPath &path, float dx, float dy, const QBrush &texture);
+    /// The same with a gradient texture, whose plane `toBitmap` maps onto the
+    /// bitmap (the texture does not move with the outline).
+    void FillPath(const QPainterPath &path, float dx, float dy, const SegmentDrawing::TRadialGradient &texture,
+                  const QTransform &toBitmap);
 
     /// Copies the window onto the canvas, the module's top-left corner at
     /// (x, y), replacing the pixels there.
@@ -57,7 +64,8 @@ public:
     const QImage &Image() const { return m_image; }
 
 private:
-    QPainter &painter();
+    /// The painter on the pixels, set to draw at (dx, dy) in module coordinates.
+    QPainter &painter(qreal dx = 0, qreal dy = 0);
     void endPainting();
 
     int m_width = 0;

@@ -275,7 +275,7 @@ void T7SegModuleType::drawSegment(TSegment segment, TGraphicsColor color, const 
                        * QTransform().rotateRadians(angle);
         }
         toBitmap *= QTransform::fromTranslate(c.x, c.y);
-        m_bitmap.FillPath(m_path, m_margin, m_margin, glow->Brush(toBitmap));
+        m_bitmap.FillPath(m_path, m_margin, m_margin, *glow, toBitmap);
     } else {
         m_bitmap.FillPath(m_path, m_margin, m_margin, color);
     }
