@@ -3,6 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+namespace {
+
+// Pixel rows per gradient fill; see FillPath.
+constexpr int kGradientBandRows = 16;
+
+} // namespace
+
 void TModuleBitmap::SetSize(int width, int height)
 {
     width = std::max(width, 0);
@@ -31,7 +38,7 @@ void TModuleBitmap::SetWindow(const TRect &window, qreal devicePixelRatio)
     // window that fits uses their top-left part; only a larger window, a new
     // pixel ratio or a new module size reallocates.
     if (m_image.width() < pixels.width() || m_image.height() < pixels.height() || m_image.devicePixelRatio() != dpr) {
-        m_image = QImage(pixels.expandedTo(m_image.size()), QImage::Format_RGB32);
+        m_image = QImage(pixels.expandedTo(m_image.size()), QImage::Format_ARGB32_Premultiplied);
         m_image.setDevicePixelRatio(dpr);
     }
     if (m_image.isNull())
@@ -69,7 +76,22 @@ void TModuleBitmap::FillPath(const QPainterPath &path, float dx, float dy,
         return;
     // The painter moves the outline; the brush moves back, so the texture
     // stays where toBitmap puts it.
-    painter(dx, dy).fillPath(path, texture.Brush(toBitmap * QTransform::fromTranslate(-dx, -dy)));
+    QPainter &p = painter(dx, dy);
+    const QBrush brush = texture.Brush(toBitmap * QTransform::fromTranslate(-dx, -dy));
+    // Qt hands a fill of more than about a hundred spans to its thread pool.
+    // For the many small gradient fills of one paint the hand-off costs more
+    // than it saves (on two cores a glowing display took twice as long), so
+    // gradient fills go in bands of a few pixel rows, which stay on this
+    // thread. Neighbouring bands share their edge, so every pixel is filled
+    // exactly once, with the coverage of the whole outline.
+    const QRectF pixels = p.transform().inverted().mapRect(QRectF(QPointF(0, 0), m_image.deviceIndependentSize()));
+    const QRectF area = path.controlPointRect().adjusted(-1, -1, 1, 1) & pixels;
+    const qreal band = kGradientBandRows / m_image.devicePixelRatio();
+    for (qreal top = area.top(); top < area.bottom(); top += band) {
+        p.setClipRect(QRectF(area.left(), top, area.width(), band));
+        p.fillPath(path, brush);
+    }
+    p.setClipping(false);
 }
 
 void TModuleBitmap::Draw(TCanvas &canvas, int x, int y)
