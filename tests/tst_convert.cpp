@@ -3,6 +3,7 @@
 
 #include "platform/Convert.h"
 #include "platform/Exceptions.h"
+#include "tests/LocaleScope.h"
 
 #include <QLocale>
 #include <QtTest>
@@ -20,17 +21,6 @@ TFormatSettings germanSettings()
     s.ThousandSeparator = QStringLiteral(".");
     return s;
 }
-
-// Sets the default locale for the lifetime of the object.
-class LocaleScope
-{
-public:
-    explicit LocaleScope(const QLocale &locale) { QLocale::setDefault(locale); }
-    ~LocaleScope() { QLocale::setDefault(m_saved); }
-
-private:
-    QLocale m_saved;
-};
 
 } // namespace
 

@@ -4,6 +4,7 @@
 
 #include "platform/Exceptions.h"
 #include "platform/Format.h"
+#include "tests/LocaleScope.h"
 
 #include <QLocale>
 #include <QtTest>
@@ -59,17 +60,6 @@ QString formatList(const QString &pattern, const QVariantList &list, const TForm
         qFatal("too many format arguments in the table");
     }
 }
-
-// Sets the default locale for the lifetime of the object.
-class LocaleScope
-{
-public:
-    explicit LocaleScope(const QLocale &locale) { QLocale::setDefault(locale); }
-    ~LocaleScope() { QLocale::setDefault(m_saved); }
-
-private:
-    QLocale m_saved;
-};
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
