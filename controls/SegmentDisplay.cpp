@@ -241,17 +241,18 @@ void TSegmentDisplay::drawModules()
     // the last module, and each module takes one character, or two when its
     // type asks for the character to the left as well.
     qsizetype index = text.size();
+    auto setSymbolIndex = [this](qsizetype i) { m_symbolIndex = int(std::min<qsizetype>(i, std::numeric_limits<int>::max())); };
     for (qsizetype i = modules.size() - 1; i >= 0; --i) {
         TModuleType *type = modules[i].ModuleType;
         const TRect &rect = modules[i].Rect;
         type->SetVisibleArea(rect, intersected(rect, clip), dpr);
         type->Clear();
         if (index > 0) {
-            m_symbolIndex = int(std::min<qsizetype>(index, std::numeric_limits<int>::max()));
+            setSymbolIndex(index);
             bool wantsMore = type->DrawSymbol(text[index - 1]);
             while (wantsMore && index > 1) {
                 --index;
-                m_symbolIndex = int(std::min<qsizetype>(index, std::numeric_limits<int>::max()));
+                setSymbolIndex(index);
                 wantsMore = type->DrawSymbol(text[index - 1]);
             }
             if (wantsMore) {
