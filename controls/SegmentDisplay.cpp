@@ -241,7 +241,9 @@ void TSegmentDisplay::drawModules()
     // the last module, and each module takes one character, or two when its
     // type asks for the character to the left as well.
     qsizetype index = text.size();
-    auto setSymbolIndex = [this](qsizetype i) { m_symbolIndex = int(std::min<qsizetype>(i, std::numeric_limits<int>::max())); };
+    auto setSymbolIndex = [this](qsizetype i) {
+        m_symbolIndex = int(std::min<qsizetype>(i, std::numeric_limits<int>::max()));
+    };
     for (qsizetype i = modules.size() - 1; i >= 0; --i) {
         TModuleType *type = modules[i].ModuleType;
         const TRect &rect = modules[i].Rect;
