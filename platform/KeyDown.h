@@ -1,0 +1,26 @@
+#pragma once
+// Key-down handlers on editors: "a value typed takes effect when Enter is
+// pressed".
+
+#include <QObject>
+#include <functional>
+
+class QWidget;
+
+namespace Platform {
+
+/// The key code handlers get for Enter and Return.
+inline constexpr int VK_RETURN = 13;
+
+/// A key-down handler: the sender and the key code, which the handler may set
+/// to 0 so that the key goes no further.
+using TKeyEvent = std::function<void(QObject *sender, int &key)>;
+
+/// Calls `handler` for every key pressed in `editor` (for an editable combo box,
+/// in its line edit). Enter and Return arrive as VK_RETURN, other keys as their
+/// Qt::Key code. A key the handler sets to 0 is swallowed. An error escaping
+/// the handler is shown by the application's standard handler and the key goes
+/// on unchanged.
+void OnKeyDown(QWidget *editor, TKeyEvent handler);
+
+} // namespace Platform
