@@ -1,11 +1,12 @@
 #include "platform/Application.h"
-#include "segment_display_configurator/DemoWindow.h"
+#include "segment_display_configurator/Program.h"
 
 int main(int argc, char **argv)
 {
     TApplication app(argc, argv);
-    TApplication::setApplicationDisplayName(QStringLiteral("Segment display"));
-    DemoWindow window;
-    window.show();
-    return app.exec();
+    TApplication::setApplicationDisplayName(QStringLiteral("SegmentDisplay Configurator"));
+    SegmentDisplayConfigurator::CreateForms();
+    const int result = app.exec();
+    SegmentDisplayConfigurator::DestroyForms();
+    return result;
 }

@@ -1,0 +1,359 @@
+#include "segment_display_configurator/DisplayExamplesDlg.h"
+
+#include "ui_DisplayExamplesDlg.h"
+
+#include "controls/SegmentDisplay.h"
+#include "platform/Application.h"
+#include "platform/Format.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QGuiApplication>
+#include <QLayout>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <QScreen>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+
+#include <limits>
+
+namespace SegmentDisplayConfigurator {
+
+TDisplayExamplesDialog *DisplayExamplesDialog = nullptr;
+
+namespace {
+
+struct TExampleSettings
+{
+    int Padding;
+    float GapRatio;
+    TAlignment Alignment;
+    float ModuleRatio, SegmentRatio, SlitRatio, TiltRatio, EdgeRatio;
+    bool DarkVisible, InnerGlow;
+    TSegmentStyle Style;
+    TGraphicsColor BackgroundColor, BrightColor, DarkColor;
+    const char *Modules;
+    const char *Text;
+};
+
+void apply(TSegmentDisplay *d, const TExampleSettings &s)
+{
+    d->SetPadding(s.Padding);
+    d->SetGapRatio(s.GapRatio);
+    d->SetAlignment(s.Alignment);
+    TDesign *design = d->Design();
+    design->SetModuleRatio(s.ModuleRatio);
+    design->SetSegmentRatio(s.SegmentRatio);
+    design->SetSlitRatio(s.SlitRatio);
+    design->SetTiltRatio(s.TiltRatio);
+    design->SetEdgeRatio(s.EdgeRatio);
+    design->SetDarkVisible(s.DarkVisible);
+    design->SetInnerGlow(s.InnerGlow);
+    design->SetStyle(s.Style);
+    design->SetBackgroundColor(s.BackgroundColor);
+    design->SetBrightColor(s.BrightColor);
+    design->SetDarkColor(s.DarkColor);
+    d->SetModules(QString::fromLatin1(s.Modules));
+    d->SetText(s.Text);
+}
+
+// clang-format off
+const TExampleSettings Example1X = {4, 0.0f, taRightJustify, 1.8f, 0.135f, 0.035f, 0.15f, 0.125f, true, false, ssClassic,
+                                    0x000000, 0x0000FF, 0x00004A, "8.8.8.8.", "123.4"};
+const TExampleSettings Example2 = {0, 0.0f, taRightJustify, 1.8f, 0.165f, 0.015f, 0.15f, 0.125f, true, false, ssClassic,
+                                   0xB6CBC5, 0x000000, 0xABBEB9, "888.8", " -.-"};
+const TExampleSettings Example3 = {10, 0.0f, taCenter, 1.8f, 0.125f, 0.015f, 0.15f, 0.125f, true, true, ssClassic,
+                                   0x000000, 0xFFFFA4, 0x303018, "88:88", "12:34"};
+const TExampleSettings Example4 = {10, 0.1f, taCenter, 1.8f, 0.125f, 0.015f, 0.0f, 0.125f, true, false, ssClassic,
+                                   0x000000, 0x91FF96, 0x1E3019, "888888", "??????"};
+const TExampleSettings Example5 = {4, 0.0f, taRightJustify, 1.4f, 0.15f, 0.04f, 0.11f, 0.215f, true, true, ss80th,
+                                   0x000000, 0x54BFFE, 0x000810, "88:88:88.888", "00:00:00.000"};
+const TExampleSettings Example6 = {4, 0.0f, taCenter, 1.8f, 0.125f, 0.015f, 0.15f, 0.125f, false, false, ssClassic,
+                                   0x000000, 0xFEFEFE, 0x181818, "888888888888888888888", "    -0123456789ABCDEF"};
+const TExampleSettings Example7 = {4, 0.1f, taRightJustify, 1.8f, 0.125f, 0.04f, 0.03f, 0.055f, true, false, ssBlock,
+                                   0xFF0000, 0xFFF2DD, 0xFF2D2D, "888.888.888.888", "192.168. 67.  1"};
+// clang-format on
+
+// count + 1; at the end of int's range it goes on with the value that has
+// the same remainder modulo `period`, so the animation continues smoothly.
+int nextCount(int count, int period)
+{
+    if (count == std::numeric_limits<int>::max())
+        return int((qint64(count) + 1) % period);
+    return count + 1;
+}
+
+QIcon startImage()
+{
+    QPixmap pixmap(16, 16);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0x20, 0x80, 0x20));
+    const QPointF triangle[] = {{4, 2}, {14, 8}, {4, 14}};
+    p.drawPolygon(triangle, 3);
+    return QIcon(pixmap);
+}
+
+QIcon stopImage()
+{
+    QPixmap pixmap(16, 16);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.fillRect(QRect(3, 3, 10, 10), QColor(0xC0, 0x20, 0x20));
+    return QIcon(pixmap);
+}
+
+} // namespace
+
+TDisplayExamplesDialog::TDisplayExamplesDialog(QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                          | Qt::WindowCloseButtonHint),
+      ui(std::make_unique<Ui::TDisplayExamplesDialog>())
+{
+    setObjectName(QStringLiteral("DisplayExamplesDialog"));
+    ui->setupUi(this);
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setFixedSize(size());
+
+    const auto makeTimer = [this](const char *name, int interval, auto handler) {
+        auto *timer = new QTimer(this);
+        timer->setObjectName(QLatin1String(name));
+        timer->setInterval(interval);
+        connect(timer, &QTimer::timeout, this, Platform::Guarded(handler));
+        return timer;
+    };
+    TimerDisplay3 = makeTimer("TimerDisplay3", 500, [this] { TimerDisplay3Timer(); });
+    TimerDisplay4 = makeTimer("TimerDisplay4", 150, [this] { TimerDisplay4Timer(); });
+    TimerDisplay5 = makeTimer("TimerDisplay5", 50, [this] { TimerDisplay5Timer(); });
+    TimerDisplay7 = makeTimer("TimerDisplay7", 100, [this] { TimerDisplay7Timer(); });
+
+    ImageListDisplay5 = new TImageList(this);
+    ImageListDisplay5->setObjectName(QStringLiteral("ImageListDisplay5"));
+    ImageListDisplay5->Add(startImage());
+    ImageListDisplay5->Add(stopImage());
+
+    ActionListDisplay5 = new QActionGroup(this);
+    ActionListDisplay5->setObjectName(QStringLiteral("ActionListDisplay5"));
+    ActionListDisplay5->setExclusive(false);
+    ActionStartStop = new QAction(ActionListDisplay5);
+    ActionStartStop->setObjectName(QStringLiteral("ActionStartStop"));
+    ActionStartStop->setToolTip(tr("Start or stop the stopwatch"));
+    connect(ActionStartStop, &QAction::triggered, this, Platform::Guarded([this] { ActionStartStopExecute(); }));
+    setActionImage(0);
+
+    ToolBar1 = new QToolBar(ui->GroupBoxExample5);
+    ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
+    ToolBar1->setGeometry(352 + 2, 15 + 17, 22, 24);
+    ToolBar1->setIconSize(QSize(16, 16));
+    ToolBar1->setStyleSheet(QStringLiteral("QToolBar { border: none; background: transparent; padding: 0; spacing: 0; }"));
+    ToolButton1 = new QToolButton(ToolBar1);
+    ToolButton1->setObjectName(QStringLiteral("ToolButton1"));
+    ToolButton1->setDefaultAction(ActionStartStop);
+    ToolButton1->setAutoRaise(true);
+    ToolBar1->addWidget(ToolButton1);
+
+    ui->PanelMouse->installEventFilter(this);
+    connect(ui->TrackBarSOG, &QSlider::valueChanged, this, Platform::Guarded([this] { TrackBarSOGChange(); }));
+
+    FormCreate();
+
+    // Centred on the desktop.
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+TDisplayExamplesDialog::~TDisplayExamplesDialog()
+{
+    if (DisplayExamplesDialog == this)
+        DisplayExamplesDialog = nullptr;
+}
+
+TSegmentDisplay *TDisplayExamplesDialog::AddDisplay(QWidget *Panel)
+{
+    auto *display = new TSegmentDisplay(Panel);
+    display->setVisible(true);
+    return display;
+}
+
+void TDisplayExamplesDialog::StackDisplays(QWidget *Panel, const QList<TSegmentDisplay *> &Displays)
+{
+    if (Displays.isEmpty())
+        return;
+    const QRect client = Panel->contentsRect();
+    const int h = client.height() / int(Displays.size());
+    for (int i = 0; i < Displays.size(); ++i)
+        Displays[i]->setGeometry(client.left(), client.top() + i * h, client.width(), h);
+}
+
+void TDisplayExamplesDialog::fillPanel(QWidget *panel, TSegmentDisplay *display)
+{
+    auto *layout = new QVBoxLayout(panel);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(display);
+}
+
+void TDisplayExamplesDialog::FormCreate()
+{
+    Display1X = AddDisplay(ui->PanelDisplay1);
+    Display1X->setObjectName(QStringLiteral("Display1X"));
+    apply(Display1X, Example1X);
+    Display1Y = AddDisplay(ui->PanelDisplay1);
+    Display1Y->setObjectName(QStringLiteral("Display1Y"));
+    Display1Y->Design()->Assign(Display1X->Design());
+    StackDisplays(ui->PanelDisplay1, {Display1X, Display1Y});
+
+    Display2 = AddDisplay(ui->PanelSOG);
+    Display2->setObjectName(QStringLiteral("Display2"));
+    fillPanel(ui->PanelSOG, Display2);
+    apply(Display2, Example2);
+    TrackBarSOGChange();
+
+    const struct
+    {
+        TSegmentDisplay *TDisplayExamplesDialog::*field;
+        QWidget *panel;
+        const char *name;
+        const TExampleSettings &settings;
+    } rest[] = {
+        {&TDisplayExamplesDialog::Display3, ui->PanelDisplay3, "Display3", Example3},
+        {&TDisplayExamplesDialog::Display4, ui->PanelDisplay4, "Display4", Example4},
+        {&TDisplayExamplesDialog::Display5, ui->PanelDisplay5, "Display5", Example5},
+        {&TDisplayExamplesDialog::Display6, ui->PanelDisplay6, "Display6", Example6},
+        {&TDisplayExamplesDialog::Display7, ui->PanelDisplay71, "Display7", Example7},
+    };
+    for (const auto &r : rest) {
+        TSegmentDisplay *display = AddDisplay(r.panel);
+        this->*r.field = display;
+        display->setObjectName(QLatin1String(r.name));
+        if (display == Display4) {
+            connect(display, &TSegmentDisplay::OnDrawSegments, this,
+                    [this](TSegmentDisplay *d, int index, TSegments &segments) {
+                        Display4DrawSegments(d, index, segments);
+                    },
+                    Qt::DirectConnection);
+        }
+        fillPanel(r.panel, display);
+        apply(display, r.settings);
+    }
+}
+
+void TDisplayExamplesDialog::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    FormShow();
+}
+
+void TDisplayExamplesDialog::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    FormHide();
+}
+
+bool TDisplayExamplesDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == ui->PanelMouse && event->type() == QEvent::MouseMove) {
+        const QPoint pos = static_cast<QMouseEvent *>(event)->position().toPoint();
+        try {
+            PanelMouseMouseMove(pos.x(), pos.y());
+        } catch (...) {
+            TApplication::HandleException();
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TDisplayExamplesDialog::FormShow()
+{
+    TimerDisplay3->start();
+    TimerDisplay4->start();
+    TimerDisplay7->start();
+}
+
+void TDisplayExamplesDialog::FormHide()
+{
+    TimerDisplay3->stop();
+    TimerDisplay4->stop();
+    TimerDisplay7->stop();
+}
+
+void TDisplayExamplesDialog::PanelMouseMouseMove(int X, int Y)
+{
+    const QRect client = ui->PanelMouse->rect();
+    Display1X->SetText(Platform::Format(u"%5.1f", {double(X - client.width() / 2) / 3.0}));
+    Display1Y->SetText(Platform::Format(u"%5.1f", {double(client.height() / 2 - Y) / 3.0}));
+}
+
+void TDisplayExamplesDialog::TrackBarSOGChange()
+{
+    const float knots = float(ui->TrackBarSOG->value()) / 10.0f;
+    Display2->SetText(Platform::Format(u"%4.1f", {double(knots)}));
+}
+
+void TDisplayExamplesDialog::TimerDisplay3Timer()
+{
+    const QTime time = Now().time();
+    const char *pattern = time.msec() < 500 ? "%2.2d:%2.2d" : "%2.2d %2.2d";
+    Display3->SetText(Platform::Format(QString::fromLatin1(pattern), {time.hour(), time.minute()}));
+}
+
+void TDisplayExamplesDialog::TimerDisplay4Timer()
+{
+    Display4Phase = nextCount(Display4Phase, 4);
+    Display4->Invalidate();
+}
+
+void TDisplayExamplesDialog::Display4DrawSegments(TSegmentDisplay *, int SymbolIndex, TSegments &Segments)
+{
+    // Both operands may be anything an int holds; the pattern index must not
+    // overflow or go negative.
+    const qint64 step = (qint64(Display4Phase) + SymbolIndex - 1) % 4;
+    const TSegments pattern = SymbolPattern[std::size_t((step + 4) % 4)];
+    Segments = TSegments::FromMask(Segments.Mask() | pattern.Mask());
+}
+
+void TDisplayExamplesDialog::ActionStartStopExecute()
+{
+    if (TimerDisplay5->isActive()) {
+        setActionImage(0);
+        TimerDisplay5->stop();
+    } else {
+        setActionImage(1);
+        StartTime = Now();
+        TimerDisplay5->start();
+    }
+}
+
+void TDisplayExamplesDialog::TimerDisplay5Timer()
+{
+    // A clock set back during a run shows zero rather than a negative time.
+    const qint64 elapsed = std::max<qint64>(0, StartTime.msecsTo(Now()));
+    const qint64 hours = (elapsed / 3600000) % 24;
+    const qint64 minutes = (elapsed / 60000) % 60;
+    const qint64 seconds = (elapsed / 1000) % 60;
+    const qint64 milliseconds = elapsed % 1000;
+    Display5->SetText(Platform::Format(u"%2.2d:%2.2d:%2.2d.%3.3d",
+                                       {int(hours), int(minutes), int(seconds), int(milliseconds)}));
+}
+
+void TDisplayExamplesDialog::TimerDisplay7Timer()
+{
+    const QByteArray ticker(TickerText);
+    const qsizetype n = ticker.size();
+    const qsizetype p = ((Display6Offset % n) + n) % n + 1;
+    Display6->SetText(ticker.mid(p - 1) + ticker.left(p - 1));
+    Display6Offset = nextCount(Display6Offset, int(n));
+}
+
+void TDisplayExamplesDialog::setActionImage(int index)
+{
+    FActionImageIndex = index;
+    ActionStartStop->setIcon(ImageListDisplay5->Image(index));
+    ActionStartStop->setText(index == 0 ? tr("Start") : tr("Stop"));
+}
+
+} // namespace SegmentDisplayConfigurator

@@ -1,0 +1,93 @@
+#include "segment_display_configurator/SingleValueFrm.h"
+
+#include "ui_SingleValueFrm.h"
+
+#include "platform/Application.h"
+#include "platform/Convert.h"
+#include "platform/Exceptions.h"
+#include "platform/Format.h"
+#include "platform/KeyDown.h"
+
+#include <cmath>
+#include <limits>
+
+namespace SegmentDisplayConfigurator {
+
+TSingleValueFrame::TSingleValueFrame(QWidget *parent)
+    : QWidget(parent), ui(std::make_unique<Ui::TSingleValueFrame>())
+{
+    ui->setupUi(this);
+    FValueFormat = QStringLiteral("%.4f");
+    connect(ui->ButtonUp, &QPushButton::clicked, this, Platform::Guarded([this] { ButtonUpClick(); }));
+    connect(ui->ButtonDown, &QPushButton::clicked, this, Platform::Guarded([this] { ButtonDownClick(); }));
+    connect(ui->ButtonDefault, &QPushButton::clicked, this,
+            Platform::Guarded([this] { ButtonDefaultClick(); }));
+    Platform::OnKeyDown(ui->EditValue, [this](QObject *sender, int &key) { EditValueKeyDown(sender, key); });
+}
+
+TSingleValueFrame::~TSingleValueFrame() = default;
+
+void TSingleValueFrame::Setup(float initialValue, float step, float defaultValue, TNotifyEvent onValueChange)
+{
+    disconnect(FHandlerConnection);
+    FValue = -1000000.0f; // so that the initial value always shows
+    SetValue(initialValue);
+    FStep = step;
+    FDefaultValue = defaultValue;
+    if (onValueChange)
+        FHandlerConnection = connect(this, &TSingleValueFrame::OnValueChange, this,
+                                     Platform::Guarded(std::move(onValueChange)));
+}
+
+void TSingleValueFrame::SetValue(float X)
+{
+    // Compared before clamping: a negative value on a frame at 0 still
+    // rewrites the text and notifies.
+    if (X == FValue)
+        return;
+    FValue = X;
+    if (FValue < 0.0f)
+        FValue = 0.0f;
+    ui->EditValue->setText(Platform::Format(FValueFormat, {double(FValue)}));
+    emit OnValueChange(this);
+}
+
+void TSingleValueFrame::SetCaption(const QString &caption)
+{
+    ui->Label2->setText(caption);
+}
+
+QString TSingleValueFrame::Caption() const
+{
+    return ui->Label2->text();
+}
+
+void TSingleValueFrame::ButtonUpClick()
+{
+    SetValue(FValue + FStep);
+}
+
+void TSingleValueFrame::ButtonDownClick()
+{
+    SetValue(FValue - FStep);
+}
+
+void TSingleValueFrame::ButtonDefaultClick()
+{
+    SetValue(FDefaultValue);
+}
+
+void TSingleValueFrame::EditValueKeyDown(QObject *, int &Key)
+{
+    if (Key != Platform::VK_RETURN)
+        return;
+    Key = 0;
+    const QString text = ui->EditValue->text();
+    const double value = Platform::StrToFloat(text);
+    // A number beyond single precision has no value the frame could show.
+    if (std::fabs(value) > double(std::numeric_limits<float>::max()))
+        throw EConvertError(Platform::Format(u"\"%s\" is an invalid float", {text}));
+    SetValue(float(value));
+}
+
+} // namespace SegmentDisplayConfigurator
