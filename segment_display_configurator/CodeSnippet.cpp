@@ -5,8 +5,6 @@
 
 namespace SegmentDisplayConfigurator {
 
-namespace {
-
 const QString CodeTemplate = QStringLiteral(
     "with SegmentDisplay do begin\r\n"
     "  Padding   := %PADDING%;\r\n"
@@ -26,6 +24,8 @@ const QString CodeTemplate = QStringLiteral(
     "    DarkColor        := %DARKCOLOR%;\r\n"
     "  end;\r\n"
     "end;\r\n");
+
+namespace {
 
 void replaceFirst(QString &text, const QString &placeholder, const QString &value)
 {

@@ -21,6 +21,9 @@ class TMainDialog;
 
 namespace SegmentDisplayConfigurator {
 
+/// The text of the code, with a placeholder such as "%PADDING%" for each value.
+extern const QString CodeTemplate;
+
 /// The code that gives a display named SegmentDisplay in the user's program
 /// the layout and design of `Display`: Pascal source, 18 lines ended by CR LF,
 /// numbers with "." whatever the locale.
