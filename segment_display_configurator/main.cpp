@@ -4,7 +4,7 @@
 int main(int argc, char **argv)
 {
     TApplication app(argc, argv);
-    TApplication::setApplicationDisplayName(QStringLiteral("SegmentDisplay Configurator"));
+    TApplication::setApplicationName(QStringLiteral("SegmentDisplay Configurator"));
     SegmentDisplayConfigurator::CreateForms();
     const int result = app.exec();
     SegmentDisplayConfigurator::DestroyForms();
