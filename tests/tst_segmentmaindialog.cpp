@@ -181,6 +181,17 @@ private slots:
         QCOMPARE(display()->Text(), QByteArray("-0.1234567E89"));
     }
 
+    void longTextsInTheBoxes()
+    {
+        child<QComboBox>("ComboBoxModules")->setEditText(QString(10000, u'8'));
+        child<QComboBox>("ComboBoxText")->setEditText(QString(10000, u'7'));
+        QCOMPARE(display()->Modules().size(), 10000);
+        QCOMPARE(display()->Text().size(), 10000);
+        QCOMPARE(child<QComboBox>("ComboBoxModules")->currentText(), display()->Modules());
+        QVERIFY(!PreviewDialog->grab().isNull());
+        QCOMPARE(BuildCodeSnippet(display()), StartSnippet);
+    }
+
     void paddingAppliesOnEnter()
     {
         QLineEdit *padding = child<QLineEdit>("EditPadding");
