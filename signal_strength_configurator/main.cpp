@@ -10,6 +10,9 @@ using namespace SignalStrengthConfigurator;
 int main(int argc, char **argv)
 {
     TApplication app(argc, argv);
+    // The title of error message boxes. (Not the display name, which Qt would
+    // append to every window title.)
+    TApplication::setApplicationName(QStringLiteral("TSignalStrength Configurator"));
     CreateForms();
     MainDialog->show();
     // Runs until the main dialog is closed.
