@@ -1,7 +1,8 @@
-// Paints a default segment display from the installed package and checks
-// that something was drawn.
+// Paints a default segment display and a signal strength control from the
+// installed package and checks that something was drawn.
 
 #include "controls/SegmentDisplay.h"
+#include "controls/SignalStrength.h"
 
 #include <QApplication>
 #include <QImage>
@@ -24,12 +25,25 @@ int main(int argc, char **argv)
                      image.height());
         return 1;
     }
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            if ((image.pixel(x, y) & 0xffffff) != 0)
-                return 0;
-        }
+    bool drawn = false;
+    for (int y = 0; y < image.height() && !drawn; ++y) {
+        for (int x = 0; x < image.width() && !drawn; ++x)
+            drawn = (image.pixel(x, y) & 0xffffff) != 0;
     }
-    std::fprintf(stderr, "the display painted nothing: every pixel is black\n");
-    return 1;
+    if (!drawn) {
+        std::fprintf(stderr, "the display painted nothing: every pixel is black\n");
+        return 1;
+    }
+
+    // Four bars, two of them lit: the bottom left pixel of the first bar.
+    TSignalStrength signal;
+    signal.SetLevel(0.5f);
+    QImage bars(signal.size(), QImage::Format_RGB32);
+    bars.fill(Qt::black);
+    signal.render(&bars, QPoint(), QRegion(), QWidget::DrawChildren);
+    if (bars.pixel(1, 31) != Platform::ColorToOpaquePixel(signal.OnColor())) {
+        std::fprintf(stderr, "the signal strength control did not light its first bar\n");
+        return 1;
+    }
+    return 0;
 }
