@@ -1,6 +1,7 @@
-// Paints a default segment display from the installed package and checks
-// that something was drawn.
+// Paints a default segment display and a default LED meter from the
+// installed package and checks that something was drawn.
 
+#include "controls/LedMeter.h"
 #include "controls/SegmentDisplay.h"
 
 #include <QApplication>
@@ -24,12 +25,24 @@ int main(int argc, char **argv)
                      image.height());
         return 1;
     }
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            if ((image.pixel(x, y) & 0xffffff) != 0)
-                return 0;
-        }
+    bool drawn = false;
+    for (int y = 0; y < image.height() && !drawn; ++y) {
+        for (int x = 0; x < image.width() && !drawn; ++x)
+            drawn = (image.pixel(x, y) & 0xffffff) != 0;
     }
-    std::fprintf(stderr, "the display painted nothing: every pixel is black\n");
-    return 1;
+    if (!drawn) {
+        std::fprintf(stderr, "the display painted nothing: every pixel is black\n");
+        return 1;
+    }
+
+    // The meter's bottom segment is lit (light green), the top one dark red.
+    TLedMeter meter;
+    QImage meterImage(meter.size(), QImage::Format_RGB32);
+    meterImage.fill(Qt::black);
+    meter.render(&meterImage, QPoint(), QRegion(), QWidget::RenderFlags());
+    if (meterImage.pixel(10, 95) != qRgb(0x96, 0xFF, 0x91) || meterImage.pixel(10, 5) != qRgb(0x40, 0, 0)) {
+        std::fprintf(stderr, "the LED meter did not paint its segments\n");
+        return 1;
+    }
+    return 0;
 }
