@@ -184,7 +184,7 @@ TRect TSignalStrength::BarRect(int i) const
     int top = 0;
     bool done = false;
     if (std::isnormal(range)) {
-        // As Part 5.1 writes it, in single precision.
+        // The bar heights, in single precision.
         const float t = float(cr.Bottom) - (float(h) * ((float(i + qint64(1)) * range) / float(FBarCount))) / range;
         if (std::isfinite(t)) {
             top = Platform::Round(t);

@@ -119,7 +119,7 @@ public:
     /// or GapSize.
     bool LayoutStale() const { return FLayoutStale; }
 
-    /// Computes the layout for the client rectangle R (Part 5.1's CalcLayout).
+    /// Computes the layout for the client rectangle R.
     void CalcLayout(const TRect &R);
 
     /// The number of lit bars: Round(((Level - MinLevel) * BarCount) /

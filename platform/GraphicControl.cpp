@@ -1,5 +1,8 @@
 #include "platform/GraphicControl.h"
 
+#include <QMetaMethod>
+#include <QtMath>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -34,4 +37,55 @@ void TGraphicControl::changeEvent(QEvent *event)
     QWidget::changeEvent(event);
     if (event->type() == QEvent::EnabledChange)
         EnabledChanged();
+}
+
+bool TGraphicControl::mouseSignalsConnected() const
+{
+    return isSignalConnected(QMetaMethod::fromSignal(&TGraphicControl::OnMouseDown))
+           || isSignalConnected(QMetaMethod::fromSignal(&TGraphicControl::OnMouseMove))
+           || isSignalConnected(QMetaMethod::fromSignal(&TGraphicControl::OnMouseUp));
+}
+
+namespace {
+
+// The pixel under the pointer (positions can be fractional on scaled screens).
+QPoint clientPoint(const QMouseEvent *event)
+{
+    const QPointF p = event->position();
+    return QPoint(qFloor(p.x()), qFloor(p.y()));
+}
+
+} // namespace
+
+void TGraphicControl::mousePressEvent(QMouseEvent *event)
+{
+    if (!mouseSignalsConnected()) {
+        QWidget::mousePressEvent(event);
+        return;
+    }
+    event->accept();
+    const QPoint p = clientPoint(event);
+    emit OnMouseDown(this, event->button(), {event->buttons(), event->modifiers()}, p.x(), p.y());
+}
+
+void TGraphicControl::mouseMoveEvent(QMouseEvent *event)
+{
+    if (!mouseSignalsConnected()) {
+        QWidget::mouseMoveEvent(event);
+        return;
+    }
+    event->accept();
+    const QPoint p = clientPoint(event);
+    emit OnMouseMove(this, {event->buttons(), event->modifiers()}, p.x(), p.y());
+}
+
+void TGraphicControl::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (!mouseSignalsConnected()) {
+        QWidget::mouseReleaseEvent(event);
+        return;
+    }
+    event->accept();
+    const QPoint p = clientPoint(event);
+    emit OnMouseUp(this, event->button(), {event->buttons(), event->modifiers()}, p.x(), p.y());
 }

@@ -7,6 +7,13 @@
 
 #include <QWidget>
 
+/// The mouse buttons held and the modifier keys down during a mouse event.
+struct TShiftState
+{
+    Qt::MouseButtons Buttons;
+    Qt::KeyboardModifiers Modifiers;
+};
+
 class TGraphicControl : public QWidget
 {
     Q_OBJECT
@@ -23,6 +30,17 @@ public:
 signals:
     /// Fired by the default Paint, with the canvas already set up.
     void OnPaint(TGraphicControl *Sender);
+    /// A mouse button went down at (X, Y) in client coordinates; Shift holds
+    /// the buttons down after the press (Button among them) and the modifier
+    /// keys. While anything is connected to the mouse signals, the control
+    /// takes its mouse events (they no longer go on to its parent) and keeps
+    /// the mouse until the last button is released.
+    void OnMouseDown(TGraphicControl *Sender, Qt::MouseButton Button, TShiftState Shift, int X, int Y);
+    /// The mouse moved to (X, Y). Without mouse tracking (QWidget::
+    /// setMouseTracking) this fires only while a button is held.
+    void OnMouseMove(TGraphicControl *Sender, TShiftState Shift, int X, int Y);
+    /// A mouse button was released at (X, Y); Shift holds the buttons still down.
+    void OnMouseUp(TGraphicControl *Sender, Qt::MouseButton Button, TShiftState Shift, int X, int Y);
 
 protected:
     /// Draws the control on Canvas(). The default fires OnPaint.
@@ -38,7 +56,12 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
+    bool mouseSignalsConnected() const;
+
     TCanvas *m_canvas = nullptr;
 };

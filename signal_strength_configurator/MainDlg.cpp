@@ -116,7 +116,7 @@ void TMainDialog::UpdateControls(QObject *Sender)
     EditGapSize->setText(Platform::Format(u"%d", {control->GapSize()}));
     if (PreviewDialog) {
         // A changed position fires the track bar's change event, which sets
-        // the level of that position (Part 6.2).
+        // the level of that position.
         const int position =
             TSignalStrength::ScaledRound(control->Level(), control->MinLevel(), control->MaxLevel(), 100.0f);
         PreviewDialog->TrackBarLevel->setValue(

@@ -1,7 +1,7 @@
 #pragma once
-// The main dialog of the signal strength configurator (Part 6.1): an editor
+// The main dialog of the signal strength configurator: an editor
 // for every property of the one TSignalStrength control, which the preview
-// dialog (Part 6.2) shows.
+// dialog shows.
 
 #include "controls/SignalStrength.h"
 #include "platform/Color.h"

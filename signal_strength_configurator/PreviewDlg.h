@@ -1,5 +1,5 @@
 #pragma once
-// The preview dialog of the signal strength configurator (Part 6.2): shows the
+// The preview dialog of the signal strength configurator: shows the
 // main dialog's control in a panel, its size, and a track bar for its level.
 
 #include "controls/SignalStrength.h"

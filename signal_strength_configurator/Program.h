@@ -1,9 +1,9 @@
 #pragma once
-// The start of the signal strength configurator (Part 6.1).
+// The start of the signal strength configurator.
 
 namespace SignalStrengthConfigurator {
 
-/// Creates the forms in the order of Part 6.1: the main dialog (MainDialog,
+/// Creates the forms in their order: the main dialog (MainDialog,
 /// which creates the control), then the preview dialog (PreviewDialog, which
 /// takes the control over and shows itself). Needs the application object.
 void CreateForms();

@@ -1,4 +1,4 @@
-// The signal strength control (Part 5.1): defaults, setter rules and
+// The signal strength control: defaults, setter rules and
 // notifications, layout and bar heights, the lighting and its rounding, the
 // reversed scale, the colour-set table and AddCustomColors.
 
@@ -92,7 +92,7 @@ void tst_SignalStrength::defaults()
     QCOMPARE(control.Layout(), TSignalStrengthLayout{});
 }
 
-// The published properties, in the order Part 5.1 lists them.
+// The published properties, in the order they are declared.
 void tst_SignalStrength::publishedProperties()
 {
     const QMetaObject &mo = TSignalStrength::staticMetaObject;
@@ -190,7 +190,7 @@ void tst_SignalStrength::setterRules()
     QCOMPARE(spy.count(), accepted ? 1 : 0);
 }
 
-// Part 5.1: setting one bound to the other is ignored, in both directions and
+// Setting one bound to the other is ignored, in both directions and
 // after the scale has been reversed.
 void tst_SignalStrength::boundsNeverEqual()
 {
@@ -462,7 +462,7 @@ void tst_SignalStrength::lighting()
     }
 }
 
-// Part 5.1: from the defaults, MaxLevel 2, MinLevel 1, MaxLevel 0 reverse the
+// From the defaults, MaxLevel 2, MinLevel 1, MaxLevel 0 reverse the
 // scale; the bar heights stay.
 void tst_SignalStrength::reversedScale()
 {

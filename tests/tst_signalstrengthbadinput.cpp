@@ -98,8 +98,7 @@ void tst_SignalStrengthBadInput::nonFiniteLevels()
                  pixelOf(i < litBars ? control.OnColor() : control.OffColor()));
 }
 
-// A NaN never equals the stored value, so every write of it counts as a change
-// (Part 5.1's ordered comparison).
+// A NaN never equals the stored value, so every write of it counts as a change.
 void tst_SignalStrengthBadInput::nanLevelAlwaysChanges()
 {
     TSignalStrength control;

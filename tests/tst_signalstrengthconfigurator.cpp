@@ -1,4 +1,4 @@
-// The signal strength configurator (Parts 6.1 and 6.2), driven through its
+// The signal strength configurator, driven through its
 // real dialogs by object name: the start state, the five Enter-to-apply
 // editors and their conversion errors, the track bar and its round trip with
 // the level editor, the colour panels with the colour dialog, the size
@@ -141,7 +141,7 @@ void tst_SignalStrengthConfigurator::formsAndGlobals()
     QCOMPARE(PreviewDialog->findChildren<TSignalStrength *>().size(), 1);
 }
 
-// Part 6.1: the editors show 0.50, 0.00, 1.00, 4 and 2, the bright panel
+// At start the editors show 0.50, 0.00, 1.00, 4 and 2, the bright panel
 // light cyan, the dark panel dark teal, the background black; the track bar
 // stands at 50 with two of four bars lit.
 void tst_SignalStrengthConfigurator::startState()
@@ -453,7 +453,7 @@ void tst_SignalStrengthConfigurator::trackBarSetsLevel_data()
     QTest::newRow("-10 ... 10 at 40") << -10.0f << 10.0f << 40 << -2.0f << 2;
 }
 
-// Part 6.2: Level := MinLevel + (MaxLevel - MinLevel) * (position / 100);
+// Level := MinLevel + (MaxLevel - MinLevel) * (position / 100);
 // the level editor follows.
 void tst_SignalStrengthConfigurator::trackBarSetsLevel()
 {
@@ -502,7 +502,7 @@ void tst_SignalStrengthConfigurator::levelEditorRoundTrip_data()
     // A level that leaves the track bar where it stands is kept.
     QTest::newRow("0.501 stays") << "0" << "0.501" << 0.501f << 50;
     QTest::newRow("0.495 stays") << "0" << "0.495" << 0.495f << 50;
-    // Part 6.1: with MinLevel 0.2, 0.6 moves the track bar to 50 and stays.
+    // With MinLevel 0.2, 0.6 moves the track bar to 50 and stays.
     QTest::newRow("min 0.2, 0.6 stays") << "0.2" << "0.6" << 0.6f << 50;
     QTest::newRow("beyond the bounds") << "0" << "7" << 1.0f << 100;
     QTest::newRow("below the bounds") << "0" << "-7" << 0.0f << 0;

@@ -1,6 +1,7 @@
-// Paints a default segment display and a signal strength control from the
-// installed package and checks that something was drawn.
+// Paints a default segment display, LED meter and signal strength control from
+// the installed package and checks that something was drawn.
 
+#include "controls/LedMeter.h"
 #include "controls/SegmentDisplay.h"
 #include "controls/SignalStrength.h"
 
@@ -32,6 +33,16 @@ int main(int argc, char **argv)
     }
     if (!drawn) {
         std::fprintf(stderr, "the display painted nothing: every pixel is black\n");
+        return 1;
+    }
+
+    // The meter's bottom segment is lit (light green), the top one dark red.
+    TLedMeter meter;
+    QImage meterImage(meter.size(), QImage::Format_RGB32);
+    meterImage.fill(Qt::black);
+    meter.render(&meterImage, QPoint(), QRegion(), QWidget::RenderFlags());
+    if (meterImage.pixel(10, 95) != qRgb(0x96, 0xFF, 0x91) || meterImage.pixel(10, 5) != qRgb(0x40, 0, 0)) {
+        std::fprintf(stderr, "the LED meter did not paint its segments\n");
         return 1;
     }
 

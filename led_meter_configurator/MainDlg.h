@@ -1,0 +1,111 @@
+#pragma once
+// The main dialog of the LED meter configurator : an
+// editor for every property of the one meter, the colour-node editor, level
+// test buttons and the code pane with its snippet.
+
+#include "controls/LedMeter.h"
+#include "platform/Types.h"
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+#include <memory>
+
+class QPainter;
+class TColorDialog;
+
+namespace LedMeterConfigurator {
+
+namespace Ui {
+class TMainDialog;
+}
+
+/// The snippet's template: eleven lines ended by CR LF, with one
+/// placeholder per property in capitals between percent signs.
+extern const QString CodeTemplate;
+
+/// The Pascal code that gives a meter called LedMeter in the user's program
+/// the settings and colour nodes of Meter. Lines end in CR LF; numbers use
+/// "." as decimal separator under every locale. Reads the meter only.
+QString BuildCodeSnippet(TLedMeter *Meter);
+
+/// The main window. It owns the meter: the meter is freed with the dialog,
+/// whichever window currently shows it.
+///
+/// The window is a plain top-level widget rather than a QDialog, so that
+/// Escape does not close it and Return in an edit clicks no default button.
+class TMainDialog : public QWidget
+{
+    Q_OBJECT
+
+public:
+    /// Space the meter keeps free on every side inside the window that shows
+    /// it (the preview's panel).
+    static constexpr int MeterBorderSpacing = 10;
+
+    explicit TMainDialog(QWidget *parent = nullptr);
+    ~TMainDialog() override;
+
+    /// The one meter of the program; null once it has been freed.
+    TLedMeter *LedMeter() const { return FLedMeter; }
+
+    /// Text of a level with two decimals under the user's number format.
+    QString FormatLevel(float Value) const;
+    /// Refills every editor and the code pane from the meter.
+    void UpdateControls();
+    /// The selected colour node in the list, or -1.
+    int SelectedColorNode() const;
+    /// Height of an item of the colour-node list.
+    int ColorNodeItemHeight() const;
+
+    // Event handlers, named after the component and event they serve.
+    void EditBarcountKeyDown(QObject *Sender, int &Key);
+    void EditMinLevelKeyDown(QObject *Sender, int &Key);
+    void EditSegmentSizeKeyDown(QObject *Sender, int &Key);
+    void EditGapSizeKeyDown(QObject *Sender, int &Key);
+    void EditColorNodeLevelKeyDown(QObject *Sender, int &Key);
+    void EditAutoZeroIntervalKeyDown(QObject *Sender, int &Key);
+    void RadioButtonNormalClick();
+    void RadioButtonVerticalClick();
+    void ListBoxColorNodesClick();
+    /// Draws list item Index into R: background, level text, and the bright
+    /// and dark swatches at the right.
+    void ListBoxColorNodesDrawItem(QPainter *Painter, int Index, const TRect &R, bool Selected);
+    void PanelColorOnClick();
+    void PanelColorOffClick();
+    void ButtonAddColorNodeClick();
+    void ButtonDelColorNodeClick();
+    void ButtonSimpleSchemeClick();
+    void ButtonSoundSchemeClick();
+    void ButtonRainbowSchemeClick();
+    void CheckBoxAutoZeroClick();
+    void ButtonRampClick();
+    void ButtonSinusClick();
+    void ButtonCopyClick();
+    void LedMeterChange(TLedMeter *Sender);
+    void LedMeterMouseDown(TGraphicControl *Sender, Qt::MouseButton Button, TShiftState Shift, int X, int Y);
+    void LedMeterMouseMove(TGraphicControl *Sender, TShiftState Shift, int X, int Y);
+
+    /// The colour picker of the colour panels.
+    TColorDialog *ColorDialog() const { return FColorDialog; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void FormCreate();
+    /// Lets the user pick the selected node's bright or dark colour.
+    void pickNodeColor(bool bright);
+    void setPanelColor(QWidget *panel, TGraphicsColor color);
+
+    std::unique_ptr<Ui::TMainDialog> ui;
+    QPointer<TLedMeter> FLedMeter;
+    TColorDialog *FColorDialog = nullptr;
+    QString FCodeText; ///< the snippet the code pane shows, as built
+};
+
+/// The main dialog of the running program (set by CreateForms, cleared when
+/// the dialog is destroyed).
+extern TMainDialog *MainDialog;
+
+} // namespace LedMeterConfigurator
