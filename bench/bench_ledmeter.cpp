@@ -5,6 +5,7 @@
 // without a background of its own, as its parent's paint would draw it. After
 // the run a table gives the time per paint of each and their ratio.
 
+#include "bench/BenchTable.h"
 #include "controls/LedMeter.h"
 
 #include <QApplication>
@@ -14,8 +15,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
-#include <cstdio>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -24,36 +23,17 @@ namespace {
 const char *const kMeter = "TLedMeter";
 const char *const kFill = "QImage::fill";
 
-struct Size
-{
-    const char *label;
-    int width;
-    int height;
-};
+const Bench::Size kDefault{"20x100", 20, 100};
+const Bench::Size kLarge{"800x600", 800, 600};
 
-const Size kDefault{"20x100", 20, 100};
-const Size kLarge{"800x600", 800, 600};
-
-std::string benchmarkName(const char *what, const Size &size)
-{
-    return std::string(what) + "/" + size.label;
-}
-
+// The meter paints no background of its own; it is rendered as its parent's
+// paint would draw it. The first render also lays the meter out.
 void renderLoop(benchmark::State &state, TLedMeter &meter)
 {
-    QImage image(meter.size(), QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::black);
-    // The first render, outside the timing, polishes the widget, delivers
-    // its pending resize and lays the meter out.
-    meter.render(&image, QPoint(), QRegion(), QWidget::RenderFlags());
-    for (auto _ : state) {
-        meter.render(&image, QPoint(), QRegion(), QWidget::RenderFlags());
-        benchmark::DoNotOptimize(image.constBits());
-        benchmark::ClobberMemory();
-    }
+    Bench::RenderLoop(state, meter, QWidget::RenderFlags());
 }
 
-void fillLoop(benchmark::State &state, const Size &size)
+void fillLoop(benchmark::State &state, const Bench::Size &size)
 {
     QImage image(size.width, size.height, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::black);
@@ -101,64 +81,13 @@ void fillLarge(benchmark::State &state)
     fillLoop(state, kLarge);
 }
 
-class TableReporter : public benchmark::ConsoleReporter
+void printTable(const Bench::TableReporter &reporter)
 {
-public:
-    TableReporter() : ConsoleReporter(OO_Tabular) {}
-
-    void ReportRuns(const std::vector<Run> &reports) override
-    {
-        for (const Run &run : reports) {
-            if (run.run_type != Run::RT_Iteration || run.error_occurred || run.iterations <= 0)
-                continue;
-            Total &total = m_totals[run.run_name.function_name];
-            total.seconds += run.real_accumulated_time;
-            total.iterations += static_cast<double>(run.iterations);
-        }
-        ConsoleReporter::ReportRuns(reports);
-    }
-
-    double MicrosecondsPerRun(const std::string &name) const
-    {
-        const auto it = m_totals.find(name);
-        if (it == m_totals.end() || it->second.iterations <= 0)
-            return -1.0;
-        return it->second.seconds / it->second.iterations * 1e6;
-    }
-
-private:
-    struct Total
-    {
-        double seconds = 0.0;
-        double iterations = 0.0;
-    };
-    std::map<std::string, Total> m_totals;
-};
-
-void printTable(const TableReporter &reporter)
-{
-    std::printf("\nTime per paint (real time) beside QImage::fill of the same area\n");
-    std::printf("%-22s %14s %14s %14s\n", "meter", "TLedMeter", "QImage::fill", "paint/fill");
-    struct Row
-    {
-        const char *label;
-        const Size *size;
-    };
-    for (const Row &row : {Row{"new meter 20x100", &kDefault}, Row{"64x100 at 800x600", &kLarge}}) {
-        const double paint = reporter.MicrosecondsPerRun(benchmarkName(kMeter, *row.size));
-        const double fill = reporter.MicrosecondsPerRun(benchmarkName(kFill, *row.size));
-        char paintText[32] = "-";
-        char fillText[32] = "-";
-        char ratioText[32] = "-";
-        if (paint >= 0)
-            std::snprintf(paintText, sizeof paintText, "%.2f us", paint);
-        if (fill >= 0)
-            std::snprintf(fillText, sizeof fillText, "%.2f us", fill);
-        if (paint >= 0 && fill > 0)
-            std::snprintf(ratioText, sizeof ratioText, "%.1f", paint / fill);
-        std::printf("%-22s %14s %14s %14s\n", row.label, paintText, fillText, ratioText);
-    }
-    std::fflush(stdout);
+    const Bench::Table table{"Time per paint (real time) beside QImage::fill of the same area",
+                             "meter", "TLedMeter", "QImage::fill", "paint/fill", 22, 14, "%.1f"};
+    Bench::PrintTable(reporter, table,
+                      {{"new meter 20x100", Bench::Name(kMeter, kDefault), Bench::Name(kFill, kDefault)},
+                       {"64x100 at 800x600", Bench::Name(kMeter, kLarge), Bench::Name(kFill, kLarge)}});
 }
 
 } // namespace
@@ -174,12 +103,12 @@ int main(int argc, char **argv)
 
     QApplication app(argc, argv);
 
-    benchmark::RegisterBenchmark(benchmarkName(kMeter, kDefault).c_str(), paintDefault);
-    benchmark::RegisterBenchmark(benchmarkName(kFill, kDefault).c_str(), fillDefault);
-    benchmark::RegisterBenchmark(benchmarkName(kMeter, kLarge).c_str(), paintLarge);
-    benchmark::RegisterBenchmark(benchmarkName(kFill, kLarge).c_str(), fillLarge);
+    benchmark::RegisterBenchmark(Bench::Name(kMeter, kDefault).c_str(), paintDefault);
+    benchmark::RegisterBenchmark(Bench::Name(kFill, kDefault).c_str(), fillDefault);
+    benchmark::RegisterBenchmark(Bench::Name(kMeter, kLarge).c_str(), paintLarge);
+    benchmark::RegisterBenchmark(Bench::Name(kFill, kLarge).c_str(), fillLarge);
 
-    TableReporter reporter;
+    Bench::TableReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     printTable(reporter);
