@@ -2,6 +2,7 @@
 // Shared pieces of the paint benchmarks: render loops, and a table of the
 // real time per run of two benchmarks side by side with their ratio.
 
+#include <QApplication>
 #include <QImage>
 #include <QWidget>
 
@@ -125,6 +126,29 @@ inline void PrintTable(const TableReporter &reporter, const Table &table, const 
                     table.valueWidth, secondText, ratioText);
     }
     std::fflush(stdout);
+}
+
+/// The main routine of a benchmark program: runs the benchmarks that
+/// `registerBenchmarks` registers, headless unless a platform is asked for,
+/// then calls `printTable` with their results.
+template<class Register, class Print>
+int Main(int argc, char **argv, Register registerBenchmarks, Print printTable)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+
+    QApplication app(argc, argv);
+    registerBenchmarks();
+
+    TableReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    printTable(reporter);
+    return 0;
 }
 
 } // namespace Bench

@@ -8,7 +8,6 @@
 #include "bench/BenchTable.h"
 #include "controls/LedMeter.h"
 
-#include <QApplication>
 #include <QImage>
 #include <QWidget>
 
@@ -94,23 +93,10 @@ void printTable(const Bench::TableReporter &reporter)
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-
-    QApplication app(argc, argv);
-
-    benchmark::RegisterBenchmark(Bench::Name(kMeter, kDefault).c_str(), paintDefault);
-    benchmark::RegisterBenchmark(Bench::Name(kFill, kDefault).c_str(), fillDefault);
-    benchmark::RegisterBenchmark(Bench::Name(kMeter, kLarge).c_str(), paintLarge);
-    benchmark::RegisterBenchmark(Bench::Name(kFill, kLarge).c_str(), fillLarge);
-
-    Bench::TableReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    printTable(reporter);
-    return 0;
+    return Bench::Main(argc, argv, [] {
+        benchmark::RegisterBenchmark(Bench::Name(kMeter, kDefault).c_str(), paintDefault);
+        benchmark::RegisterBenchmark(Bench::Name(kFill, kDefault).c_str(), fillDefault);
+        benchmark::RegisterBenchmark(Bench::Name(kMeter, kLarge).c_str(), paintLarge);
+        benchmark::RegisterBenchmark(Bench::Name(kFill, kLarge).c_str(), fillLarge);
+    }, printTable);
 }

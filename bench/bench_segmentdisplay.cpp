@@ -7,7 +7,6 @@
 #include "bench/BenchTable.h"
 #include "controls/SegmentDisplay.h"
 
-#include <QApplication>
 #include <QImage>
 #include <QLCDNumber>
 #include <QWidget>
@@ -79,23 +78,10 @@ void printTable(const Bench::TableReporter &reporter)
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-
-    QApplication app(argc, argv);
-
-    benchmark::RegisterBenchmark(Bench::Name(kOurs, kSmall).c_str(), paintOursSmall);
-    benchmark::RegisterBenchmark(Bench::Name(kQt, kSmall).c_str(), paintQtSmall);
-    benchmark::RegisterBenchmark(Bench::Name(kOurs, kLarge).c_str(), paintOursLarge);
-    benchmark::RegisterBenchmark(Bench::Name(kQt, kLarge).c_str(), paintQtLarge);
-
-    Bench::TableReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    printTable(reporter);
-    return 0;
+    return Bench::Main(argc, argv, [] {
+        benchmark::RegisterBenchmark(Bench::Name(kOurs, kSmall).c_str(), paintOursSmall);
+        benchmark::RegisterBenchmark(Bench::Name(kQt, kSmall).c_str(), paintQtSmall);
+        benchmark::RegisterBenchmark(Bench::Name(kOurs, kLarge).c_str(), paintOursLarge);
+        benchmark::RegisterBenchmark(Bench::Name(kQt, kLarge).c_str(), paintQtLarge);
+    }, printTable);
 }
