@@ -45,17 +45,6 @@ void replaceFirst(QString &text, const QString &placeholder, const QString &valu
         text.replace(pos, placeholder.size(), value);
 }
 
-// The number of a float editor as a single-precision value. Text that is not
-// a number, or a number beyond the range of single precision, raises the
-// invalid-float conversion error.
-float StrToSingle(const QString &text)
-{
-    const double value = Platform::StrToFloat(text);
-    if (std::fabs(value) > double(std::numeric_limits<float>::max()))
-        throw EConvertError(QStringLiteral("\"%1\" is an invalid float").arg(text));
-    return float(value);
-}
-
 // A double as single precision; values beyond its range become infinite.
 float toSingle(double value)
 {
@@ -296,7 +285,7 @@ void TMainDialog::EditMinLevelKeyDown(QObject *, int &Key)
     if (Key != Platform::VK_RETURN)
         return;
     Key = 0;
-    FLedMeter->SetMinLevel(StrToSingle(ui->EditMinLevel->text()));
+    FLedMeter->SetMinLevel(Platform::StrToSingle(ui->EditMinLevel->text()));
 }
 
 void TMainDialog::EditSegmentSizeKeyDown(QObject *, int &Key)
@@ -322,7 +311,7 @@ void TMainDialog::EditColorNodeLevelKeyDown(QObject *, int &Key)
     Key = 0;
     float value;
     try {
-        value = StrToSingle(ui->EditColorNodeLevel->text());
+        value = Platform::StrToSingle(ui->EditColorNodeLevel->text());
     } catch (const EConvertError &) {
         return; // ignored without a message
     }

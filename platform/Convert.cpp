@@ -87,4 +87,19 @@ double StrToFloat(const QString &text)
     return StrToFloat(text, DefaultFormatSettings());
 }
 
+float StrToSingle(const QString &text)
+{
+    const double value = StrToFloat(text);
+    // From the largest float plus half of its last unit (2^128 - 2^103) on,
+    // a double rounds to infinity in single precision.
+    constexpr double overflow = 340282356779733661637539395458142568448.0;
+    constexpr double largest = std::numeric_limits<float>::max();
+    if (!(std::fabs(value) < overflow))
+        invalidFloat(text);
+    // What rounding to nearest gives, without converting an out-of-range value.
+    if (std::fabs(value) > largest)
+        return value > 0 ? std::numeric_limits<float>::max() : -std::numeric_limits<float>::max();
+    return float(value);
+}
+
 } // namespace Platform

@@ -22,4 +22,9 @@ double StrToFloat(const QString &text, const TFormatSettings &settings);
 /// StrToFloat under the user's number format.
 double StrToFloat(const QString &text);
 
+/// StrToFloat under the user's number format, narrowed to single precision.
+/// A number that would round to infinity in single precision raises the same
+/// EConvertError as text that is not a number.
+float StrToSingle(const QString &text);
+
 } // namespace Platform

@@ -4,12 +4,9 @@
 
 #include "platform/Application.h"
 #include "platform/Convert.h"
-#include "platform/Exceptions.h"
 #include "platform/Format.h"
 #include "platform/KeyDown.h"
 
-#include <cmath>
-#include <limits>
 
 namespace SegmentDisplayConfigurator {
 
@@ -82,12 +79,7 @@ void TSingleValueFrame::EditValueKeyDown(QObject *, int &Key)
     if (Key != Platform::VK_RETURN)
         return;
     Key = 0;
-    const QString text = ui->EditValue->text();
-    const double value = Platform::StrToFloat(text);
-    // A number beyond single precision has no value the frame could show.
-    if (std::fabs(value) > double(std::numeric_limits<float>::max()))
-        throw EConvertError(Platform::Format(u"\"%s\" is an invalid float", {text}));
-    SetValue(float(value));
+    SetValue(Platform::StrToSingle(ui->EditValue->text()));
 }
 
 } // namespace SegmentDisplayConfigurator

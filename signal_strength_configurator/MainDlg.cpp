@@ -24,17 +24,6 @@ constexpr QPoint DesignPosition(240, 200);
 
 } // namespace
 
-float StrToSingle(const QString &text)
-{
-    const double value = Platform::StrToFloat(text);
-    // Doubles from here on round to infinity in single precision: the largest
-    // float plus half of its last unit, 2^128 - 2^103.
-    constexpr double Overflow = 340282356779733661637539395458142568448.0;
-    if (!(std::fabs(value) < Overflow))
-        throw EConvertError(QStringLiteral("\"%1\" is an invalid float").arg(text));
-    return static_cast<float>(value);
-}
-
 TMainDialog::TMainDialog(QWidget *parent) : QWidget(parent)
 {
     MainDialog = this;
@@ -165,7 +154,7 @@ void TMainDialog::EditLevelKeyDown(QObject *Sender, int &Key)
     Q_UNUSED(Sender);
     if (Key != Platform::VK_RETURN)
         return;
-    const float value = StrToSingle(EditLevel->text());
+    const float value = Platform::StrToSingle(EditLevel->text());
     if (FSignalStrength)
         FSignalStrength->SetLevel(value);
     Key = 0;
@@ -176,7 +165,7 @@ void TMainDialog::EditMinLevelKeyDown(QObject *Sender, int &Key)
     Q_UNUSED(Sender);
     if (Key != Platform::VK_RETURN)
         return;
-    const float value = StrToSingle(EditMinLevel->text());
+    const float value = Platform::StrToSingle(EditMinLevel->text());
     if (FSignalStrength)
         FSignalStrength->SetMinLevel(value);
     Key = 0;
@@ -187,7 +176,7 @@ void TMainDialog::EditMaxLevelKeyDown(QObject *Sender, int &Key)
     Q_UNUSED(Sender);
     if (Key != Platform::VK_RETURN)
         return;
-    const float value = StrToSingle(EditMaxLevel->text());
+    const float value = Platform::StrToSingle(EditMaxLevel->text());
     if (FSignalStrength)
         FSignalStrength->SetMaxLevel(value);
     Key = 0;

@@ -73,9 +73,4 @@ private:
 /// The main dialog while it exists, else null.
 extern TMainDialog *MainDialog;
 
-/// The single-precision value of a number typed into a level editor; raises
-/// the conversion error ""text" is an invalid float" for text that is not a
-/// number and for numbers beyond the range of single precision.
-float StrToSingle(const QString &text);
-
 } // namespace SignalStrengthConfigurator

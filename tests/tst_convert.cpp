@@ -40,6 +40,8 @@ private slots:
     void strToFloatGerman_data();
     void strToFloatGerman();
     void strToFloatUserFormat();
+    void strToSingle_data();
+    void strToSingle();
 };
 
 void tst_Convert::strToInt_data()
@@ -232,3 +234,39 @@ void tst_Convert::strToFloatUserFormat()
 
 QTEST_MAIN(tst_Convert)
 #include "tst_convert.moc"
+
+void tst_Convert::strToSingle_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("valid");
+    QTest::addColumn<float>("expected");
+    const float largest = std::numeric_limits<float>::max();
+    QTest::newRow("plain") << "0.1" << true << 0.1f;
+    QTest::newRow("negative") << "-2.5" << true << -2.5f;
+    QTest::newRow("largest float") << "3.4028234663852886e38" << true << largest;
+    // Just above the largest float, still below the point where rounding
+    // gives infinity: the largest float, as rounding to nearest gives.
+    QTest::newRow("rounds down to largest") << "3.40282356e38" << true << largest;
+    QTest::newRow("rounds down to -largest") << "-3.40282356e38" << true << -largest;
+    QTest::newRow("rounds to infinity") << "3.4028236e38" << false << 0.0f;
+    QTest::newRow("1e39") << "1e39" << false << 0.0f;
+    QTest::newRow("-1e39") << "-1e39" << false << 0.0f;
+    QTest::newRow("beyond double") << "1e400" << false << 0.0f;
+    QTest::newRow("letters") << "abc" << false << 0.0f;
+    QTest::newRow("tiny goes to zero") << "1e-50" << true << 0.0f;
+}
+
+void tst_Convert::strToSingle()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, valid);
+    LocaleScope c(QLocale::c());
+    try {
+        const float value = Platform::StrToSingle(text);
+        QVERIFY2(valid, qPrintable(text));
+        QTEST(value, "expected");
+    } catch (const EConvertError &e) {
+        QVERIFY2(!valid, qPrintable(text));
+        QCOMPARE(e.Message(), u'"' + text + QStringLiteral("\" is an invalid float"));
+    }
+}
