@@ -2,7 +2,8 @@
 # Installs the Debian packages the build needs, if any are missing.
 set -euo pipefail
 
-packages=(cmake g++ make qt6-base-dev libbenchmark-dev)
+packages=(cmake g++ make qt6-base-dev libbenchmark-dev
+          fonts-dejavu-core fonts-urw-base35) # the fonts of the window reference tests
 
 missing=()
 for p in "${packages[@]}"; do
