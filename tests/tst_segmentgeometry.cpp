@@ -25,6 +25,7 @@ private slots:
     void limitedDrawingSizes();
     void negativeTilt();
     void classicOutline();
+    void roundedOutline();
     void mirroredSegments_data();
     void mirroredSegments();
     void segmentLengths_data();
@@ -152,6 +153,34 @@ void tst_SegmentGeometry::classicOutline()
     // Neighbouring segments are exactly one slit apart along their diagonal.
     QVERIFY(qAbs(distance(a[5], f[2]) - digit.SlitWidth()) < 1e-5f);
     QVERIFY(qAbs(distance(g[5], f[5]) - digit.SlitWidth()) < 1e-5f);
+}
+
+void tst_SegmentGeometry::roundedOutline()
+{
+    TDesign design;
+    design.SetTiltRatio(0.0f);
+    design.SetStyle(ss80th);
+    design.SetEdgeRatio(0.4f);
+    T7SegModuleType digit(&design);
+    digit.CalcWidth(64);
+    const float H = digit.InnerHeight(), S = digit.SegmentWidth();
+    const float e = digit.EdgeDiagonal(), s = digit.SlitDiagonal();
+
+    // The outer corner of the upper left segment is a cubic curve from
+    // (e/2, 0) to (0, e/2) whose control points lie a quarter of e from
+    // the corner along the two edges.
+    const auto f = digit.SegmentPoints(SegF);
+    const TPointF expected[] = {{S, (H - s) * 0.5f}, {S, 0.0f},         {e * 0.5f, 0.0f},      {e * 0.25f, 0.0f},
+                                {0.0f, e * 0.25f},   {0.0f, e * 0.5f},  {0.0f, (H - s) * 0.5f}};
+    QCOMPARE(f.size(), std::size(expected));
+    for (size_t k = 0; k < f.size(); ++k) {
+        QVERIFY2(f[k] == expected[k], qPrintable(QStringLiteral("P%1 is (%2, %3), not (%4, %5)")
+                                                     .arg(k)
+                                                     .arg(double(f[k].x))
+                                                     .arg(double(f[k].y))
+                                                     .arg(double(expected[k].x))
+                                                     .arg(double(expected[k].y))));
+    }
 }
 
 void tst_SegmentGeometry::mirroredSegments_data()
