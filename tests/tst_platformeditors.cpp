@@ -3,16 +3,25 @@
 #include "platform/Exceptions.h"
 #include "platform/KeyDown.h"
 
+#include <QColorDialog>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 class TestPlatformEditors : public QObject
 {
     Q_OBJECT
 
 private slots:
+    // A failing test must not leave its hooks to the tests after it.
+    void cleanup()
+    {
+        TColorDialog::SetExecuteHook({});
+        TApplication::SetMessageHook({});
+    }
+
     void customColorLines_data()
     {
         QTest::addColumn<QStringList>("lines");
@@ -62,7 +71,65 @@ private slots:
         QVERIFY(dialog.Execute());
         QCOMPARE(seen, 0x112233u);
         QCOMPARE(dialog.Color(), 0x445566u);
-        TColorDialog::SetExecuteHook({});
+    }
+
+    void realDialog_data()
+    {
+        QTest::addColumn<bool>("accept");
+        QTest::newRow("accepted") << true;
+        QTest::newRow("cancelled") << false;
+    }
+    void realDialog()
+    {
+        // The real QColorDialog, accepted or cancelled from a timer once it
+        // is open. Custom colours A to P fill Qt's sixteen custom slots; Q to
+        // T borrow the last column of Qt's basic colours (slots 42 to 47)
+        // while the dialog is open, and Qt's own colours are back after it.
+        QFETCH(bool, accept);
+        constexpr int BasicColors = 48, FirstBorrowed = 42;
+        QList<QColor> basicBefore;
+        for (int i = 0; i < BasicColors; ++i)
+            basicBefore << QColorDialog::standardColor(i);
+
+        TColorDialog dialog;
+        dialog.SetColor(0x112233);
+        QStringList lines = TColorDialog::StandardCustomColors();
+        lines << QStringLiteral("ColorB=0000FE") << QStringLiteral("ColorQ=010203") << QStringLiteral("ColorR=040506")
+              << QStringLiteral("ColorS=070809") << QStringLiteral("ColorT=0A0B0C");
+        dialog.SetCustomColors(lines);
+
+        QColor shownColor;
+        QList<QColor> shownCustom, shownBorrowed;
+        QTimer poll;
+        poll.setInterval(5);
+        connect(&poll, &QTimer::timeout, this, [&] {
+            auto *open = qobject_cast<QColorDialog *>(QApplication::activeModalWidget());
+            if (!open || !open->isVisible())
+                return;
+            poll.stop();
+            shownColor = open->currentColor();
+            for (int i = 0; i < 2; ++i)
+                shownCustom << QColorDialog::customColor(i);
+            for (int i = 0; i < 4; ++i)
+                shownBorrowed << QColorDialog::standardColor(FirstBorrowed + i);
+            open->setCurrentColor(QColor(0x65, 0x43, 0x21));
+            if (accept)
+                open->accept();
+            else
+                open->reject();
+        });
+        poll.start();
+
+        QCOMPARE(dialog.Execute(), accept);
+        QCOMPARE(shownColor, QColor(0x33, 0x22, 0x11));
+        QCOMPARE(shownCustom, (QList<QColor>{QColor(0, 0, 0), QColor(0xFE, 0, 0)}));
+        QCOMPARE(shownBorrowed, (QList<QColor>{QColor(3, 2, 1), QColor(6, 5, 4), QColor(9, 8, 7), QColor(12, 11, 10)}));
+        QCOMPARE(dialog.Color(), accept ? 0x214365u : 0x112233u);
+        // Qt's basic colours are its own again.
+        QList<QColor> basicAfter;
+        for (int i = 0; i < BasicColors; ++i)
+            basicAfter << QColorDialog::standardColor(i);
+        QCOMPARE(basicAfter, basicBefore);
     }
 
     void keyDown()
@@ -115,7 +182,6 @@ private slots:
         QTest::keyClick(&edit, Qt::Key_Return);
         QCOMPARE(messages, QStringList{QStringLiteral("\"x\" is an invalid integer")});
         QCOMPARE(returnPressed.size(), 1); // the key went on
-        TApplication::SetMessageHook({});
     }
 };
 
