@@ -33,8 +33,8 @@ TCollection::TCollection(TItemFactory ItemClass, QObject *parent)
 
 TCollection::~TCollection()
 {
-    // No updates while the collection goes away.
-    FUpdateCount = 1;
+    // Each item reports its removal, but a derived collection is gone by
+    // now: only TCollection::Update runs, which does nothing.
     while (!FItems.isEmpty())
         delete FItems.last();
 }

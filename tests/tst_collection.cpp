@@ -106,7 +106,7 @@ private slots:
     void updateBlocks();
     void assign();
     void assignRefusesOtherSources();
-    void destructionMakesNoUpdate();
+    void destructionFreesEveryItem();
     void ownerAndDisplayName();
 };
 
@@ -253,14 +253,27 @@ void tst_Collection::assignRefusesOtherSources()
     QCOMPARE(c.values(), QList<int>({1}));
 }
 
-void tst_Collection::destructionMakesNoUpdate()
+void tst_Collection::destructionFreesEveryItem()
 {
     auto *c = new TRecordingCollection;
-    c->AddValue(1);
-    c->AddValue(2);
-    QCOMPARE(TValueItem::alive, 2);
-    delete c; // the items go without updates
+    const TCollection *collection = c;
+    for (int v : {1, 2, 3})
+        c->AddValue(v);
+    QCOMPARE(TValueItem::alive, 3);
+    // As each item goes, the collection no longer lists it: nothing can
+    // reach a freed item through the collection while it is destroyed.
+    QList<int> countsLeft;
+    for (int i = 0; i < c->Count(); ++i) {
+        TCollectionItem *item = c->Items(i);
+        connect(item, &QObject::destroyed, this, [&countsLeft, collection, item] {
+            for (int k = 0; k < collection->Count(); ++k)
+                QVERIFY2(collection->Items(k) != item, "a freed item is still in the collection");
+            countsLeft << collection->Count();
+        });
+    }
+    delete c;
     QCOMPARE(TValueItem::alive, 0);
+    QCOMPARE(countsLeft, QList<int>({2, 1, 0}));
 }
 
 void tst_Collection::ownerAndDisplayName()
