@@ -4,6 +4,7 @@
 // sequence of writes, resizes, paints, LevelAt calls and auto-zero ticks.
 
 #include "controls/LedMeter.h"
+#include "tests/FuzzPosition.h"
 
 #include <QElapsedTimer>
 #include <QRandomGenerator>
@@ -177,13 +178,16 @@ void tst_LedMeterBadInput::mostBarsOnABigMeter()
 
 void tst_LedMeterBadInput::randomSequences()
 {
-    QRandomGenerator rng(20240611);
+    TFuzzPosition position(20240611);
+    QRandomGenerator rng(position.Seed());
     auto pick = [&](const auto &values) { return values[rng.bounded(int(std::size(values)))]; };
     for (int run = 0; run < 4; ++run) {
         TLedMeter meter;
         int changes = 0;
         connect(&meter, &TLedMeter::OnChange, this, [&] { ++changes; });
         for (int step = 0; step < 600; ++step) {
+            if (!position.At(run, step))
+                return;
             switch (rng.bounded(16)) {
             case 0:
                 meter.SetBarCount(rng.bounded(3) == 0 ? pick(kInts) : rng.bounded(-2, 12));
@@ -264,6 +268,8 @@ void tst_LedMeterBadInput::randomSequences()
             if (step % 50 == 0)
                 checkInvariants(meter);
         }
+        if (!position.At(run, 600))
+            return;
         checkInvariants(meter);
         QVERIFY(changes > 0);
     }

@@ -6,6 +6,7 @@
 // build).
 
 #include "controls/SignalStrength.h"
+#include "tests/FuzzPosition.h"
 #include "platform/Rounding.h"
 
 #include <QElapsedTimer>
@@ -292,7 +293,8 @@ void tst_SignalStrengthBadInput::degenerateSizes()
 
 void tst_SignalStrengthBadInput::randomSequences()
 {
-    QRandomGenerator random(20261216);
+    TFuzzPosition position(20261216);
+    QRandomGenerator random(position.Seed());
     auto pickFloat = [&]() -> float {
         switch (random.bounded(4)) {
         case 0:
@@ -331,6 +333,8 @@ void tst_SignalStrengthBadInput::randomSequences()
             (void)sender->BarRect(random.bounded(3));
         });
         for (int step = 0; step < 500; ++step) {
+            if (!position.At(run, step))
+                return;
             switch (random.bounded(11)) {
             case 0:
                 control->SetLevel(pickFloat());
@@ -375,6 +379,8 @@ void tst_SignalStrengthBadInput::randomSequences()
             QVERIFY(control->BarCount() >= 2);
             QVERIFY(control->GapSize() >= 0);
         }
+        if (!position.At(run, 500))
+            return;
         paint(*control);
         QVERIFY(changes > 0);
     }
