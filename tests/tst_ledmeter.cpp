@@ -590,11 +590,39 @@ void tst_LedMeter::layout()
     QCOMPARE(L.LevelStep, levelStep);
     QCOMPARE(qsizetype(L.NodeIndex.size()), qsizetype(L.SegmentCount));
     QVERIFY(!meter->LayoutStale());
-    // Painting and LevelAt work on it without trouble.
-    render(*meter);
-    int bar, segment;
-    float level;
-    meter->LevelAt(0, 0, bar, segment, level);
+
+    // Painting works on it: the segment that is always lit (segment 0, or
+    // the centre one in bi-directional style) shows its node's bright colour
+    // in its middle, where that lies on the control.
+    const QImage image = render(*meter);
+    const int lit = style == lsBiDirectional ? L.Half : 0;
+    const TSegmentRect r = meter->SegmentRect(0, lit);
+    const QPoint middle = centre(r);
+    if (r.Right > r.Left && r.Bottom > r.Top && QRect(QPoint(0, 0), size).contains(middle)) {
+        const TColorNode *node = meter->ColorNodes()->Items(L.NodeIndex[size_t(lit)]);
+        QCOMPARE(image.pixel(middle), rgb(node->OnColor()));
+    }
+
+    // So does LevelAt: the top left corner is inside exactly when it lies on
+    // the bars and within the segment area; a vertical meter then reports
+    // bar 0 and the segment above the top one, a horizontal one the top bar
+    // and the segment at the corner.
+    int bar = -7, segment = -7;
+    float level = -7.0f;
+    const bool inside = 0 < L.BarsExtent && L.Offset <= 0 && 0 < L.Offset + L.SegmentsExtent;
+    QCOMPARE(meter->LevelAt(0, 0, bar, segment, level), inside);
+    if (inside) {
+        const bool vertical = orientation == loVertical;
+        const qint64 expectedSegment = vertical ? (L.Offset + L.SegmentsExtent) / L.SegmentPitch
+                                                : -L.Offset / L.SegmentPitch;
+        QCOMPARE(bar, vertical ? 0 : bars - 1);
+        QCOMPARE(qint64(segment), expectedSegment);
+        QCOMPARE(level, style == lsNormal ? float(segment) * levelStep : float(segment - L.Half) * levelStep);
+    } else {
+        QCOMPARE(bar, -7); // untouched
+        QCOMPARE(segment, -7);
+        QCOMPARE(level, -7.0f);
+    }
 }
 
 void tst_LedMeter::segmentGeometry()

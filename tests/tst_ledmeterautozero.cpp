@@ -4,6 +4,7 @@
 
 #include "controls/LedMeter.h"
 
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTimer>
 #include <QtTest>
@@ -309,9 +310,16 @@ void tst_LedMeterAutoZero::destroyedWhileRunning()
     auto *meter = new TLedMeter;
     meter->SetAutoZeroInterval(1);
     meter->SetAutoZero(true);
-    meter->SetLevel(1.0f);
-    QTest::qWait(3);
+    // Far above the scale: ten thousand ticks to rest, so the timer is still
+    // running when the meter goes.
+    meter->SetLevel(1000.0f);
+    QPointer<QTimer> timer = meter->AutoZeroTimerObject();
+    QTRY_VERIFY(meter->Level() < 1000.0f);
+    QVERIFY(running(*meter));
     delete meter;
+    // The timer went with the meter: no tick can reach the freed meter
+    // (the sanitizer build would report one).
+    QVERIFY(timer.isNull());
     QTest::qWait(10);
 }
 

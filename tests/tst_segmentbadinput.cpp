@@ -3,8 +3,10 @@
 // change the display while it paints, and long random sequences of all that.
 
 #include "controls/SegmentDisplay.h"
+#include "tests/FuzzPosition.h"
 
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QtTest>
 #include <limits>
 
@@ -33,6 +35,42 @@ qsizetype largestBitmap(const TSegmentDisplay &display)
         if (auto *bitmapType = dynamic_cast<TBitmapModuleType *>(type.get()))
             largest = std::max(largest, bitmapType->Bitmap().Image().sizeInBytes());
     return largest;
+}
+
+// What holds whatever was set: Modules reads back as module codes only, and
+// the design kept no value its setters refuse.
+void checkProperties(const TSegmentDisplay &display)
+{
+    static const QRegularExpression codes(QStringLiteral("^(8\\.|8|:|_)*$"));
+    QVERIFY2(codes.match(display.Modules()).hasMatch(), qPrintable(display.Modules()));
+    const TDesign *d = display.Design();
+    QVERIFY(!(d->ModuleRatio() <= 0.0f));
+    QVERIFY(!(d->SegmentRatio() <= 0.0f));
+    QVERIFY(!(d->SlitRatio() < 0.0f));
+    QVERIFY(!(d->EdgeRatio() < 0.0f));
+}
+
+// What holds after any paint: the module types hold pixels only for what was
+// painted, and the display covered all of it, with its background wherever
+// no module stands.
+void checkPaint(TSegmentDisplay &display)
+{
+    const QImage image = paint(display);
+    QVERIFY(largestBitmap(display) <= qsizetype(300) * 200 * 4);
+    if (display.size().isEmpty())
+        return;
+    const QRgb background = Platform::ColorToOpaquePixel(display.Design()->BackgroundColor());
+    const QPoint probes[] = {{0, 0}, {image.width() - 1, 0}, {0, image.height() - 1},
+                             {image.width() - 1, image.height() - 1}, {image.width() / 2, image.height() / 2}};
+    for (QPoint p : probes) {
+        const bool onModule = std::any_of(display.ModuleList().begin(), display.ModuleList().end(),
+                                          [p](const TModule &m) {
+                                              return p.x() >= m.Rect.Left && p.x() < m.Rect.Right
+                                                     && p.y() >= m.Rect.Top && p.y() < m.Rect.Bottom;
+                                          });
+        if (!onModule)
+            QCOMPARE(image.pixel(p) | 0xFF000000, background);
+    }
 }
 
 } // namespace
@@ -149,14 +187,27 @@ void tst_SegmentBadInput::longStrings()
     paint(display);
     QVERIFY(asked > 0);
 
+    // Only the characters that fit count. A hundred thousand points show
+    // as the last eight do: every module lights its point and takes the next
+    // point for its digit, which shows nothing for it.
     display.SetModules(QStringLiteral("8.8.8.8."));
     display.SetText(QByteArray(100000, '.'));
-    paint(display);
+    const QImage points = paint(display);
+    display.SetText(QByteArray(8, '.'));
+    QCOMPARE(paint(display), points);
+    // Characters no module can show: empty digits with unlit points.
     display.SetText(QByteArray(100000, '\xFF'));
-    paint(display);
+    const QImage unknown = paint(display);
+    display.SetText(QByteArray(4, '\xFF'));
+    QCOMPARE(paint(display), unknown);
+    QVERIFY(unknown != points);
+    // No module at all: the background only.
     display.SetModules(QString(100000, u'x'));
     QVERIFY(display.ModuleList().isEmpty());
-    paint(display);
+    const QImage none = paint(display);
+    for (int y = 0; y < none.height(); ++y)
+        for (int x = 0; x < none.width(); ++x)
+            QCOMPARE(none.pixel(x, y), qRgb(0, 0, 0));
 }
 
 void tst_SegmentBadInput::degenerateSizes_data()
@@ -212,11 +263,25 @@ void tst_SegmentBadInput::handlerChangesDisplayWhilePainting()
     for (int i = 0; i < 20; ++i)
         paint(display);
     QVERIFY(round > 0);
+    // Whatever the handler changed while the display painted, the display is
+    // left as a display with the same settings that never saw a handler: it
+    // paints the same.
+    disconnect(&display, &TSegmentDisplay::OnDrawSegments, this, nullptr);
+    TSegmentDisplay fresh;
+    fresh.resize(display.size());
+    fresh.SetModules(display.Modules());
+    fresh.SetText(display.Text());
+    fresh.SetDesign(display.Design());
+    QVERIFY(fresh.Design()->IsEqual(*display.Design()));
+    const int rounds = round;
+    QCOMPARE(paint(display), paint(fresh));
+    QCOMPARE(round, rounds);
 }
 
 void tst_SegmentBadInput::randomSequences()
 {
-    QRandomGenerator random(20261215);
+    TFuzzPosition position(20261215);
+    QRandomGenerator random(position.Seed());
     const QString codes[] = {"8", "8.", ":", "_", "x", " ", "8:", "."};
     const char texts[] = "0123456789ABCDEF-?.,: xb\x01\xFF";
     auto pickFloat = [&]() -> float {
@@ -239,6 +304,8 @@ void tst_SegmentBadInput::randomSequences()
         });
         TDesign *d = display.Design();
         for (int step = 0; step < 400; ++step) {
+            if (!position.At(run, step))
+                return;
             switch (random.bounded(14)) {
             case 0: {
                 QString m;
@@ -297,11 +364,14 @@ void tst_SegmentBadInput::randomSequences()
                 break;
             }
             default:
-                paint(display);
+                checkPaint(display);
                 break;
             }
+            checkProperties(display);
         }
-        paint(display);
+        if (!position.At(run, 400))
+            return;
+        checkPaint(display);
     }
 }
 

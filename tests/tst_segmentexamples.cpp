@@ -144,10 +144,38 @@ private slots:
         QCOMPARE(dialog->Display4Phase % 4, 0);
         dialog->TimerDisplay4Timer();
         QCOMPARE(litSymbols()[0], 1u << SegG);
-        // The drawn symbols light what the pattern says.
-        dialog->Display4->resize(216, 64);
-        const QImage image = dialog->Display4->grab().toImage();
-        QVERIFY(!image.isNull());
+        // The drawn symbols light what the pattern says: in the middle of
+        // each segment, B where the module's set has it, D (unlit) elsewhere.
+        TSegmentDisplay *display = dialog->Display4;
+        display->resize(216, 64);
+        const QImage image = display->grab().toImage();
+        const QList<quint32> masks = litSymbols();
+        const TDesign *design = display->Design();
+        auto classify = [&](QPointF p) {
+            const QRgb rgb = image.pixel(p.toPoint()) & 0xFFFFFF;
+            if (rgb == (Platform::ColorToOpaquePixel(design->BrightColor()) & 0xFFFFFF))
+                return u'B';
+            if (rgb == (Platform::ColorToOpaquePixel(design->DarkColor()) & 0xFFFFFF))
+                return u'D';
+            return u'?';
+        };
+        QStringList shown, expected;
+        QCOMPARE(display->ModuleList().size(), masks.size());
+        for (int i = 0; i < masks.size(); ++i) {
+            const TModule &module = display->ModuleList().at(i);
+            auto *digit = dynamic_cast<T7SegModuleType *>(module.ModuleType);
+            QVERIFY(digit);
+            QString segments, lit;
+            for (TSegment s : {SegA, SegB, SegC, SegD, SegE, SegF, SegG}) {
+                const TPointF c = digit->SegmentCenter(s);
+                segments += classify(QPointF(module.Rect.Left + digit->Margin() + c.x,
+                                             module.Rect.Top + digit->Margin() + c.y));
+                lit += masks[i] & (1u << s) ? u'B' : u'D';
+            }
+            shown << segments;
+            expected << lit;
+        }
+        QCOMPARE(shown, expected);
     }
 
     void ticker()

@@ -56,11 +56,56 @@ QString paneText()
     return child<QPlainTextEdit>("EditCode")->toPlainText();
 }
 
+// What module `index` of the display shows in a picture of the preview,
+// which the display fills: for the middle of each segment A to G, B for the
+// bright colour, D for the dark one, "." for the background.
+QString segmentsShown(const QImage &preview, const TSegmentDisplay *display, qsizetype index)
+{
+    const TModule &module = display->ModuleList().at(index);
+    const auto *digit = dynamic_cast<const T7SegModuleType *>(module.ModuleType);
+    if (!digit)
+        return QStringLiteral("not a digit");
+    const TDesign *d = display->Design();
+    QString shown;
+    for (TSegment s : {SegA, SegB, SegC, SegD, SegE, SegF, SegG}) {
+        const TPointF c = digit->SegmentCenter(s);
+        const QPoint p = display->mapTo(display->window(), QPointF(module.Rect.Left + digit->Margin() + c.x,
+                                                                    module.Rect.Top + digit->Margin() + c.y)
+                                                               .toPoint());
+        const QRgb rgb = preview.pixel(p) | 0xFF000000;
+        shown += rgb == Platform::ColorToOpaquePixel(d->BrightColor())       ? u'B'
+                 : rgb == Platform::ColorToOpaquePixel(d->DarkColor())       ? u'D'
+                 : rgb == Platform::ColorToOpaquePixel(d->BackgroundColor()) ? u'.'
+                                                                              : u'?';
+    }
+    return shown;
+}
+
+// True when every pixel of the picture is the colour.
+bool allPixels(const QImage &image, TGraphicsColor color)
+{
+    const QRgb rgb = Platform::ColorToOpaquePixel(color);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if ((image.pixel(x, y) | 0xFF000000) != rgb)
+                return false;
+    return true;
+}
+
 void typeInto(QWidget *w, const QString &text, bool enter = true)
 {
-    if (auto *edit = qobject_cast<QLineEdit *>(w))
+    // A long text is put in at once and only its last keys are typed: ten
+    // thousand key presses take seconds and test nothing more.
+    constexpr qsizetype LastKeys = 3;
+    QString keys = text;
+    if (auto *edit = qobject_cast<QLineEdit *>(w)) {
         edit->clear();
-    QTest::keyClicks(w, text);
+        if (text.size() > 4 * LastKeys) {
+            edit->setText(text.chopped(LastKeys));
+            keys = text.right(LastKeys);
+        }
+    }
+    QTest::keyClicks(w, keys);
     if (enter)
         QTest::keyClick(w, Qt::Key_Return);
 }
@@ -188,7 +233,12 @@ private slots:
         QCOMPARE(display()->Modules().size(), 10000);
         QCOMPARE(display()->Text().size(), 10000);
         QCOMPARE(child<QComboBox>("ComboBoxModules")->currentText(), display()->Modules());
-        QVERIFY(!PreviewDialog->grab().isNull());
+        // The preview paints the modules that fit, at its right end, with
+        // the last characters of the text.
+        const QImage preview = PreviewDialog->grab().toImage();
+        const QString seven = QStringLiteral("BBBDDDD");
+        QCOMPARE(segmentsShown(preview, display(), 9999), seven);
+        QCOMPARE(segmentsShown(preview, display(), 9998), seven);
         QCOMPARE(BuildCodeSnippet(display()), StartSnippet);
     }
 
@@ -241,8 +291,9 @@ private slots:
             QCOMPARE(QString::number(display()->Padding()), typed);
             QCOMPARE(padding->text(), typed);
             QVERIFY(paneText().contains(QStringLiteral("Padding   := ") + typed + u';'));
-            // Paints even so.
-            PreviewDialog->grab();
+            // Paints even so: no module has room on the preview at either
+            // limit, so it shows the background all over.
+            QVERIFY(allPixels(PreviewDialog->grab().toImage(), display()->Design()->BackgroundColor()));
         }
         QVERIFY(messages.isEmpty());
     }
@@ -399,8 +450,12 @@ private slots:
         QPointer<TSegmentDisplay> shown = display();
         delete MainDialog;
         QVERIFY(!shown);
+        // The preview goes on, empty: it paints its own background only.
         PreviewDialog->resize(300, 100);
-        PreviewDialog->grab();
+        QVERIFY(!PreviewDialog->findChild<TSegmentDisplay *>());
+        const QImage empty = PreviewDialog->grab().toImage();
+        QCOMPARE(empty.size(), QSize(300, 100));
+        QVERIFY(allPixels(empty, Platform::QColorToColor(PreviewDialog->palette().color(QPalette::Window))));
     }
 };
 

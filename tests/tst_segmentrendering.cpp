@@ -234,8 +234,25 @@ void tst_SegmentRendering::noModuleHeight()
         auto display = makeDisplay(QStringLiteral("8.8:8_"), QByteArray("1.2:3 "));
         display->resize(120, height);
         display->Design()->SetBackgroundColor(0x00FF00);
-        if (height == 0)
-            continue; // nothing to render into; the layout alone must hold
+        if (height == 0) {
+            // Nothing to render into; the layout alone must hold: every
+            // module lies between the paddings, 8 pixels upside down, and
+            // the module types let go of the pixels an earlier paint needed.
+            display->resize(120, 40);
+            render(*display);
+            display->resize(120, 0);
+            TRect r = display->ClientRect();
+            display->Arrange(r);
+            for (const TModule &m : display->ModuleList()) {
+                QCOMPARE(m.Rect.Top, 4);
+                QCOMPARE(m.Rect.Bottom, -4);
+            }
+            for (const auto &type : display->ModuleTypes()) {
+                if (auto *bitmapType = dynamic_cast<TBitmapModuleType *>(type.get()))
+                    QVERIFY(bitmapType->Bitmap().Image().isNull());
+            }
+            continue;
+        }
         const QImage image = render(*display);
         for (int y = 0; y < image.height(); ++y)
             for (int x = 0; x < image.width(); ++x)

@@ -32,8 +32,17 @@ private:
         void click(const char *name) { QTest::mouseClick(frame.findChild<QPushButton *>(QLatin1String(name)), Qt::LeftButton); }
         void type(const QString &text)
         {
+            // A long text is put in at once and only its last keys are
+            // typed: ten thousand key presses take seconds and test nothing
+            // more.
+            constexpr qsizetype LastKeys = 3;
             edit->clear();
-            QTest::keyClicks(edit, text);
+            QString keys = text;
+            if (text.size() > 4 * LastKeys) {
+                edit->setText(text.chopped(LastKeys));
+                keys = text.right(LastKeys);
+            }
+            QTest::keyClicks(edit, keys);
             QTest::keyClick(edit, Qt::Key_Return);
         }
     };
