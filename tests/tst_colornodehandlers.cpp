@@ -357,9 +357,11 @@ public:
             break;
         }
         case 8:
-            if (TColorNode *node = c->Items(m_rng.bounded(c->Count() + 1))) {
+            // A caller that keeps a node across a change holds it guarded,
+            // as the handlers may free it.
+            if (QPointer<TColorNode> node = c->Items(m_rng.bounded(c->Count() + 1))) {
                 node->SetLevel(level());
-                if (m_rng.bounded(2))
+                if (node && m_rng.bounded(2))
                     node->SetOffColor(m_rng.generate() & 0xFFFFFF);
             }
             break;
