@@ -5,6 +5,8 @@
 #include <QEvent>
 #include <QLayout>
 #include <QPainter>
+#include <QPointer>
+#include <QScopedValueRollback>
 #include <QTimer>
 #include <algorithm>
 
@@ -43,10 +45,19 @@ QString TColorNode::DisplayName() const
 
 void TColorNode::AssignTo(TPersistent *Dest) const
 {
-    if (auto *node = qobject_cast<TColorNode *>(Dest)) {
-        node->SetOnColor(FOnColor);
-        node->SetOffColor(FOffColor);
-        node->SetLevel(FLevel);
+    if (auto *dest = qobject_cast<TColorNode *>(Dest)) {
+        // Each setter reports its change, and a handler of the report may
+        // free either node: the values are taken first, and the destination
+        // is written only while it lives.
+        const TGraphicsColor onColor = FOnColor;
+        const TGraphicsColor offColor = FOffColor;
+        const float level = FLevel;
+        const QPointer<TColorNode> node = dest;
+        node->SetOnColor(onColor);
+        if (node)
+            node->SetOffColor(offColor);
+        if (node)
+            node->SetLevel(level);
         return;
     }
     TCollectionItem::AssignTo(Dest);
@@ -239,7 +250,7 @@ void TLedMeter::SetGapSize(int Value)
 
 void TLedMeter::SetOrientation(TOrientation Value)
 {
-    if (Value == FOrientation)
+    if (Value == FOrientation || !Platform::IsEnumValue(Value))
         return;
     FOrientation = Value;
     resize(height(), width());
@@ -254,7 +265,7 @@ void TLedMeter::SetOrientation(TOrientation Value)
 
 void TLedMeter::SetStyle(TStyle Value)
 {
-    if (Value == FStyle)
+    if (Value == FStyle || !Platform::IsEnumValue(Value))
         return;
     FStyle = Value;
     Changed();
@@ -267,7 +278,10 @@ void TLedMeter::SetAutoZero(bool Value)
     if (Value) {
         auto timer = std::make_unique<QTimer>();
         timer->setInterval(FAutoZeroInterval);
-        connect(timer.get(), &QTimer::timeout, this, Platform::Guarded([this] { AutoZeroTimer(); }));
+        connect(timer.get(), &QTimer::timeout, this, Platform::Guarded([this] {
+            const QScopedValueRollback ticking(FAutoZeroTicking, true);
+            AutoZeroTimer();
+        }));
         timer->start();
         FAutoZeroTimer = std::move(timer);
     } else {
@@ -323,11 +337,16 @@ void TLedMeter::LoadColorScheme(int Scheme)
     default:
         return;
     }
+    // Every addition and every setter reports a change, and a handler of
+    // OnChange may free the node being set: it is written only while it lives.
     for (size_t i = 0; i < count; ++i) {
-        TColorNode *node = FColorNodes->Add();
-        node->SetLevel(nodes[i].level);
-        node->SetOnColor(nodes[i].on);
-        node->SetOffColor(nodes[i].off);
+        const QPointer<TColorNode> node = FColorNodes->Add();
+        if (node)
+            node->SetLevel(nodes[i].level);
+        if (node)
+            node->SetOnColor(nodes[i].on);
+        if (node)
+            node->SetOffColor(nodes[i].off);
     }
 }
 

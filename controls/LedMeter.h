@@ -20,14 +20,14 @@ namespace LedMeterEnums {
 Q_NAMESPACE
 
 /// The direction in which the bars grow.
-enum TOrientation {
+enum TOrientation : int {
     loVertical,   ///< bars grow upwards; bar 0 is at the left
     loHorizontal, ///< bars grow to the right; bar 0 is at the bottom
 };
 Q_ENUM_NS(TOrientation)
 
 /// The scale of the bars.
-enum TStyle {
+enum TStyle : int {
     lsNormal,        ///< from the minimum level up to the top of the scale
     lsBiDirectional, ///< from minus to plus the top of the scale, zero in the centre segment
 };
@@ -73,7 +73,9 @@ public:
 
 protected:
     /// Into another node: sets its OnColor, OffColor and Level, in this order,
-    /// through their setters. Anything else is refused.
+    /// through their setters, to the values this node had when the copy
+    /// began; stops when a handler of a change frees the destination.
+    /// Anything else is refused.
     void AssignTo(TPersistent *Dest) const override;
 
 private:
@@ -95,7 +97,9 @@ public:
 
     /// The node at Index; null when Index is out of range.
     TColorNode *Items(int Index) const;
-    /// Appends a node with the values of a new node and returns it.
+    /// Appends a node with the values of a new node and returns it; null
+    /// when a handler of the change (the meter's OnChange) has already freed
+    /// it.
     TColorNode *Add();
 
     /// The node lookup for segments: for each of the Count levels, in order
@@ -166,6 +170,14 @@ struct TSegmentRect
 /// meter->SetLevels(1, 0.6f);
 /// meter->SetAutoZero(true);      // levels fall back to rest by themselves
 /// \endcode
+///
+/// Handlers of OnChange may change the meter and edit its colour nodes, also
+/// while LoadColorScheme or an auto-zero tick is under way. Deleting the
+/// meter from inside one of its own signals (OnChange, the mouse signals,
+/// and so from inside the auto-zero tick or LoadColorScheme) with a plain
+/// delete is not safe, as for any Qt widget: the code that emitted the
+/// signal may still use the meter afterwards. Use deleteLater(), which frees
+/// it once control is back in the event loop.
 class TLedMeter : public TGraphicControl
 {
     Q_OBJECT
@@ -229,8 +241,9 @@ public:
     /// Negative values give 0.
     void SetSegmentSize(int Value);
     void SetGapSize(int Value);
-    /// Also swaps width and height.
+    /// Also swaps width and height. Values outside TOrientation are ignored.
     void SetOrientation(TOrientation Value);
+    /// Values outside TStyle are ignored.
     void SetStyle(TStyle Value);
     /// On: creates the auto-zero timer, running; off: destroys it.
     void SetAutoZero(bool Value);
@@ -250,7 +263,10 @@ public:
     bool LevelAt(int X, int Y, int &BarIndex, int &SegmentIndex, float &Level);
 
     /// Replaces the colour nodes by a built-in scheme: 0 Simple, 1 Sound,
-    /// 2 Rainbow. Any other number leaves no nodes.
+    /// 2 Rainbow. Any other number leaves no nodes. Clears, then appends
+    /// each node and sets its Level, OnColor and OffColor; each step fires
+    /// OnChange, whose handlers may edit the nodes (a node they free is not
+    /// set further).
     void LoadColorScheme(int Scheme);
 
     /// Marks the layout stale, requests a repaint and fires OnChange.
@@ -269,6 +285,10 @@ public:
     void AutoZeroTimer();
     /// The auto-zero timer while AutoZero is on, else null.
     QTimer *AutoZeroTimerObject() const { return FAutoZeroTimer.get(); }
+    /// True while a tick of the auto-zero timer writes the levels, so that
+    /// an OnChange handler can tell the meter's own changes from those of
+    /// its callers (a direct call of AutoZeroTimer is a caller's).
+    bool AutoZeroTicking() const { return FAutoZeroTicking; }
 
 signals:
     /// After every change of a property, a level or the colour nodes.
@@ -299,4 +319,5 @@ private:
     bool FLayoutStale = true;
     std::unique_ptr<QTimer> FAutoZeroTimer;
     int FAutoZeroInterval = 50;
+    bool FAutoZeroTicking = false;
 };

@@ -1,5 +1,7 @@
 #include "controls/SegmentDesign.h"
 
+#include "platform/Types.h"
+
 TDesign::TDesign(QObject *parent) : TPersistent(parent) {}
 
 namespace {
@@ -27,7 +29,7 @@ void TDesign::SetInnerGlow(bool v) { if (store(m_innerGlow, v, false)) Changed()
 void TDesign::SetBackgroundColor(TGraphicsColor v) { if (store(m_backgroundColor, v, false)) Changed(); }
 void TDesign::SetBrightColor(TGraphicsColor v) { if (store(m_brightColor, v, false)) Changed(); }
 void TDesign::SetDarkColor(TGraphicsColor v) { if (store(m_darkColor, v, false)) Changed(); }
-void TDesign::SetStyle(TSegmentStyle v) { if (store(m_style, v, false)) Changed(); }
+void TDesign::SetStyle(TSegmentStyle v) { if (store(m_style, v, !Platform::IsEnumValue(v))) Changed(); }
 
 void TDesign::Assign(const TPersistent *Source)
 {

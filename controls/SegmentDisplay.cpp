@@ -84,7 +84,7 @@ QString TSegmentDisplay::Modules() const
 
 void TSegmentDisplay::SetAlignment(TAlignment AValue)
 {
-    if (AValue == m_alignment)
+    if (AValue == m_alignment || !Platform::IsEnumValue(AValue))
         return;
     m_alignment = AValue;
     Changed();

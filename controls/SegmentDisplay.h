@@ -54,6 +54,12 @@ inline constexpr std::array<TColorSet, 8> ColorSets = {{
 /// clock->SetText("12:34");
 /// clock->Design()->SetInnerGlow(true);
 /// \endcode
+///
+/// Deleting the display from inside one of its own signals (OnChanged,
+/// OnDrawSegments, the mouse signals) with a plain delete is not safe, as for
+/// any Qt widget: the code that emitted the signal may still use the display
+/// afterwards. Use deleteLater(), which frees it once control is back in the
+/// event loop.
 class TSegmentDisplay : public TGraphicControl, public IObserver
 {
     Q_OBJECT
@@ -83,6 +89,7 @@ public:
     int Padding() const { return m_padding; }
     float GapRatio() const { return m_gapRatio; }
 
+    /// Values outside TAlignment are ignored.
     void SetAlignment(TAlignment AValue);
     void SetText(const QByteArray &AValue);
     /// Takes the text as its UTF-8 bytes: a character stored in several bytes

@@ -10,7 +10,7 @@ namespace SegmentDisplayEnums {
 Q_NAMESPACE
 
 /// One segment of a seven-segment digit.
-enum TSegment {
+enum TSegment : int {
     SegA, ///< top
     SegB, ///< upper right
     SegC, ///< lower right
@@ -22,7 +22,7 @@ enum TSegment {
 Q_ENUM_NS(TSegment)
 
 /// The shape of the segments.
-enum TSegmentStyle {
+enum TSegmentStyle : int {
     ssClassic, ///< mitred segments that meet along 45-degree diagonals
     ssBlock,   ///< plain rectangular bars
     ss80th,    ///< bars with rounded outer corners
@@ -36,6 +36,8 @@ using enum SegmentDisplayEnums::TSegment;
 using enum SegmentDisplayEnums::TSegmentStyle;
 
 /// A set of segments, held as a mask with bit 0 for SegA up to bit 6 for SegG.
+/// Values outside TSegment are never in a set: including or excluding them
+/// does nothing.
 class TSegments
 {
 public:
@@ -55,15 +57,17 @@ public:
 
     constexpr std::uint32_t Mask() const { return m_mask; }
     constexpr bool IsEmpty() const { return m_mask == 0; }
-    constexpr bool Contains(TSegment s) const { return (m_mask >> unsigned(s)) & 1u; }
+    constexpr bool Contains(TSegment s) const { return IsSegment(s) && ((m_mask >> unsigned(s)) & 1u); }
     constexpr TSegments &Include(TSegment s)
     {
-        m_mask |= 1u << unsigned(s);
+        if (IsSegment(s))
+            m_mask |= 1u << unsigned(s);
         return *this;
     }
     constexpr TSegments &Exclude(TSegment s)
     {
-        m_mask &= ~(1u << unsigned(s));
+        if (IsSegment(s))
+            m_mask &= ~(1u << unsigned(s));
         return *this;
     }
 
@@ -72,6 +76,8 @@ public:
     static constexpr std::uint32_t AllMask = 0x7F;
 
 private:
+    static constexpr bool IsSegment(TSegment s) { return unsigned(s) <= unsigned(SegG); }
+
     std::uint32_t m_mask = 0;
 };
 

@@ -74,6 +74,11 @@ struct TSignalStrengthLayout
 /// of float) is computed in double precision instead; huge bar counts and gaps
 /// cost nothing, since only the bars inside the area being painted are drawn,
 /// and bars that do not fit (BarWidth 0 or less) are not drawn at all.
+///
+/// Deleting the control from inside one of its own signals (OnChanged, the
+/// mouse signals) with a plain delete is not safe, as for any Qt widget: the
+/// code that emitted the signal may still use the control afterwards. Use
+/// deleteLater(), which frees it once control is back in the event loop.
 class TSignalStrength : public TGraphicControl
 {
     Q_OBJECT

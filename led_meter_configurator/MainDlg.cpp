@@ -56,6 +56,29 @@ float toSingle(double value)
     return float(value); // also a NaN
 }
 
+// What the snippet shows of a meter, as bytes (floats by their bits, so
+// that a NaN compares equal to itself). Levels are not among it.
+QByteArray snippetInputs(const TLedMeter *meter)
+{
+    QByteArray inputs;
+    auto add = [&inputs](auto value) { inputs.append(reinterpret_cast<const char *>(&value), sizeof value); };
+    add(meter->BarCount());
+    add(meter->MinLevel());
+    add(meter->SegmentSize());
+    add(meter->GapSize());
+    add(meter->Style());
+    add(meter->Orientation());
+    add(meter->AutoZero());
+    add(meter->AutoZeroInterval());
+    const TColorNodeCollection *nodes = meter->ColorNodes();
+    for (int i = 0; i < nodes->Count(); ++i) {
+        add(nodes->Items(i)->OnColor());
+        add(nodes->Items(i)->OffColor());
+        add(nodes->Items(i)->Level());
+    }
+    return inputs;
+}
+
 // Draws the items of the colour-node list through the dialog (owner-drawn
 // list box with a fixed item height).
 class ColorNodeDelegate : public QStyledItemDelegate
@@ -229,6 +252,7 @@ void TMainDialog::setPanelColor(QWidget *panel, TGraphicsColor color)
 
 void TMainDialog::UpdateControls()
 {
+    FUpdatePending = false;
     TLedMeter *meter = FLedMeter;
     if (!meter)
         return;
@@ -260,7 +284,19 @@ void TMainDialog::UpdateControls()
     ui->EditLevel->setText(FormatLevel(meter->Level()));
     ui->CheckBoxAutoZero->setChecked(meter->AutoZero());
     ui->EditAutoZeroInterval->setText(Platform::Format(u"%d", {meter->AutoZeroInterval()}));
+    updateCode();
+}
 
+void TMainDialog::updateCode()
+{
+    TLedMeter *meter = FLedMeter;
+    if (!meter)
+        return;
+    // The snippet shows no levels, which every auto-zero tick changes.
+    QByteArray inputs = snippetInputs(meter);
+    if (inputs == FCodeInputs)
+        return;
+    FCodeInputs = std::move(inputs);
     // The whole text is replaced; an unchanged snippet keeps the pane as it
     // is (scroll position included).
     const QString code = BuildCodeSnippet(meter);
@@ -325,6 +361,8 @@ void TMainDialog::EditAutoZeroIntervalKeyDown(QObject *, int &Key)
         return;
     Key = 0;
     FLedMeter->SetAutoZeroInterval(Platform::StrToInt(ui->EditAutoZeroInterval->text()));
+    // The meter reports no change of its interval, but the snippet shows it.
+    updateCode();
 }
 
 void TMainDialog::RadioButtonNormalClick()
@@ -466,8 +504,21 @@ void TMainDialog::ButtonCopyClick()
     QGuiApplication::clipboard()->setText(ui->EditCode->toPlainText());
 }
 
-void TMainDialog::LedMeterChange(TLedMeter *)
+void TMainDialog::LedMeterChange(TLedMeter *Sender)
 {
+    // A tick writes every moving bar's level in turn, each with its own
+    // OnChange: one refresh after the tick shows them all.
+    if (Sender && Sender->AutoZeroTicking()) {
+        if (!FUpdatePending) {
+            FUpdatePending = true;
+            auto refresh = Platform::Guarded([this] {
+                if (FUpdatePending)
+                    UpdateControls();
+            });
+            QMetaObject::invokeMethod(this, [refresh]() mutable { refresh(); }, Qt::QueuedConnection);
+        }
+        return;
+    }
     UpdateControls();
 }
 

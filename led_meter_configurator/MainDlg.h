@@ -51,7 +51,8 @@ public:
 
     /// Text of a level with two decimals under the user's number format.
     QString FormatLevel(float Value) const;
-    /// Refills every editor and the code pane from the meter.
+    /// Refills every editor and the code pane from the meter. The snippet is
+    /// built anew only when something it shows has changed.
     void UpdateControls();
     /// The selected colour node in the list, or -1.
     int SelectedColorNode() const;
@@ -82,6 +83,9 @@ public:
     void ButtonRampClick();
     void ButtonSinusClick();
     void ButtonCopyClick();
+    /// Refreshes the dialog (UpdateControls): at once for every change but
+    /// the meter's own auto-zero ticks, which are followed once per turn of
+    /// the event loop, however many bars a tick moves.
     void LedMeterChange(TLedMeter *Sender);
     void LedMeterMouseDown(TGraphicControl *Sender, Qt::MouseButton Button, TShiftState Shift, int X, int Y);
     void LedMeterMouseMove(TGraphicControl *Sender, TShiftState Shift, int X, int Y);
@@ -97,11 +101,15 @@ private:
     /// Lets the user pick the selected node's bright or dark colour.
     void pickNodeColor(bool bright);
     void setPanelColor(QWidget *panel, TGraphicsColor color);
+    /// Rebuilds the snippet when something it shows has changed.
+    void updateCode();
 
     std::unique_ptr<Ui::TMainDialog> ui;
     QPointer<TLedMeter> FLedMeter;
     TColorDialog *FColorDialog = nullptr;
     QString FCodeText; ///< the snippet the code pane shows, as built
+    QByteArray FCodeInputs; ///< what FCodeText was built from
+    bool FUpdatePending = false; ///< a refresh for auto-zero ticks is posted
 };
 
 /// The main dialog of the running program (set by CreateForms, cleared when

@@ -1,5 +1,7 @@
 #include "platform/Collection.h"
 
+#include <QPointer>
+
 #include <algorithm>
 
 TCollectionItem::TCollectionItem(TCollection * /*Collection*/) : TPersistent(nullptr) {}
@@ -51,7 +53,9 @@ TCollectionItem *TCollection::Add()
 
 TCollectionItem *TCollection::Insert(int Index)
 {
-    TCollectionItem *item = FItemClass(this);
+    // The addition is reported before the item is returned, and whoever
+    // handles the report may free it.
+    QPointer<TCollectionItem> item = FItemClass(this);
     insertItem(item, std::clamp(Index, 0, Count()));
     return item;
 }
@@ -100,6 +104,7 @@ void TCollection::Assign(const TPersistent *Source)
     } end{this};
     while (!FItems.isEmpty())
         delete FItems.last();
+    // No reports until EndUpdate: every item added here stays alive.
     for (int i = 0; i < source->Count(); ++i)
         Add()->Assign(source->Items(i));
 }

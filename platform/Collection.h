@@ -51,6 +51,10 @@ private:
 /// clearing, assignment, EndUpdate and changes of all items. Between
 /// BeginUpdate and the matching EndUpdate no Update is made; EndUpdate then
 /// makes one. Destroying the collection makes none.
+///
+/// Whatever handles an Update may add, delete and change items, those of
+/// the operation in progress included: no operation here relies on an item
+/// it holds across an Update.
 class TCollection : public TPersistent
 {
     Q_OBJECT
@@ -73,9 +77,13 @@ public:
     /// The item at Index; null when Index is out of range.
     TCollectionItem *Items(int Index) const;
 
-    /// Appends a new item and returns it.
+    /// Appends a new item and returns it, or null when a handler of the
+    /// update that reports the addition has already freed it (with the
+    /// update deferred by BeginUpdate the item is always returned).
     TCollectionItem *Add();
-    /// Inserts a new item at Index (clamped to 0 ... Count) and returns it.
+    /// Inserts a new item at Index (clamped to 0 ... Count) and returns it,
+    /// or null when a handler of the update that reports the insertion has
+    /// already freed it.
     TCollectionItem *Insert(int Index);
     /// Frees the item at Index; an index out of range does nothing.
     void Delete(int Index);

@@ -6,6 +6,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include <limits>
+
 TGraphicControl::TGraphicControl(QWidget *parent) : QWidget(parent) {}
 
 void TGraphicControl::Paint()
@@ -48,11 +50,24 @@ bool TGraphicControl::mouseSignalsConnected() const
 
 namespace {
 
-// The pixel under the pointer (positions can be fractional on scaled screens).
+// The pixel column or row of a position (positions can be fractional on
+// scaled screens). Positions beyond the int range, which a window system or
+// a synthetic event may report, stop at its ends; a NaN, no position at
+// all, lies far outside the control.
+int clientCoordinate(qreal v)
+{
+    if (!(v >= qreal(std::numeric_limits<int>::min())))
+        return std::numeric_limits<int>::min();
+    if (v >= qreal(std::numeric_limits<int>::max()))
+        return std::numeric_limits<int>::max();
+    return qFloor(v);
+}
+
+// The pixel under the pointer.
 QPoint clientPoint(const QMouseEvent *event)
 {
     const QPointF p = event->position();
-    return QPoint(qFloor(p.x()), qFloor(p.y()));
+    return QPoint(clientCoordinate(p.x()), clientCoordinate(p.y()));
 }
 
 } // namespace

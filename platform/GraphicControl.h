@@ -30,7 +30,8 @@ public:
 signals:
     /// Fired by the default Paint, with the canvas already set up.
     void OnPaint(TGraphicControl *Sender);
-    /// A mouse button went down at (X, Y) in client coordinates; Shift holds
+    /// A mouse button went down at (X, Y) in client coordinates (positions
+    /// beyond the int range stop at its ends); Shift holds
     /// the buttons down after the press (Button among them) and the modifier
     /// keys. While anything is connected to the mouse signals, the control
     /// takes its mouse events (they no longer go on to its parent) and keeps

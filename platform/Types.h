@@ -1,7 +1,9 @@
 #pragma once
 // Small value types shared by the controls: integer rectangles and sizes in
-// pixels, single-precision points, and the horizontal alignment.
+// pixels, single-precision points, the horizontal alignment, and the check
+// that a value belongs to its enumeration.
 
+#include <QMetaEnum>
 #include <QObject>
 #include <QPointF>
 #include <QRect>
@@ -48,9 +50,22 @@ namespace PlatformEnums {
 Q_NAMESPACE
 
 /// Horizontal placement of content inside a control.
-enum TAlignment { taLeftJustify, taRightJustify, taCenter };
+enum TAlignment : int { taLeftJustify, taRightJustify, taCenter };
 Q_ENUM_NS(TAlignment)
 } // namespace PlatformEnums
 
 using PlatformEnums::TAlignment;
 using enum PlatformEnums::TAlignment;
+
+namespace Platform {
+
+/// Whether Value is one of the named values of its enumeration (declared
+/// with Q_ENUM or Q_ENUM_NS). Forms, settings and scripts can pass any
+/// integer to an enumeration property; its setter refuses the others.
+template<class E>
+bool IsEnumValue(E Value)
+{
+    return QMetaEnum::fromType<E>().valueToKey(int(Value)) != nullptr;
+}
+
+} // namespace Platform

@@ -621,7 +621,8 @@ void tst_LedMeterConfigurator::autoZeroEditors()
     QVERIFY(paneText().contains("AutoZero           := true;"));
     enter(edit("EditAutoZeroInterval"), QStringLiteral("75"));
     QCOMPARE(meter()->AutoZeroTimerObject()->interval(), 75);
-    QVERIFY(paneText().contains("AutoZeroInterval   := 50;")); // no OnChange: the pane keeps the old value
+    // No OnChange, but the dialog rebuilds the snippet after its own edit.
+    QVERIFY(paneText().contains("AutoZeroInterval   := 75;"));
     click(control<QCheckBox>("CheckBoxAutoZero"));
     QVERIFY(!meter()->AutoZero());
     QVERIFY(paneText().contains("AutoZeroInterval   := 75;"));
