@@ -2,12 +2,12 @@
 
 #include "ui_MainDlg.h"
 
-#include "platform/Application.h"
-#include "platform/ColorDialog.h"
-#include "platform/Convert.h"
+#include "configurator_kit/Application.h"
+#include "configurator_kit/ColorDialog.h"
+#include "configurator_kit/Convert.h"
 #include "platform/Exceptions.h"
-#include "platform/Format.h"
-#include "platform/KeyDown.h"
+#include "configurator_kit/Format.h"
+#include "configurator_kit/KeyDown.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -84,8 +84,8 @@ private:
 
 QString BuildCodeSnippet(TLedMeter *Meter)
 {
-    using Platform::Format;
-    const Platform::TFormatSettings fs = Platform::DotFormatSettings();
+    using Kit::Format;
+    const Kit::TFormatSettings fs = Kit::DotFormatSettings();
     QString text = CodeTemplate;
     replaceFirst(text, QStringLiteral("%BARCOUNT%"), Format(u"%d", {Meter->BarCount()}, fs));
     replaceFirst(text, QStringLiteral("%MINLEVEL%"), Format(u"%.2f", {Meter->MinLevel()}, fs));
@@ -143,9 +143,9 @@ TMainDialog::TMainDialog(QWidget *parent) : QWidget(parent), ui(std::make_unique
 
     ui->ListBoxColorNodes->setItemDelegate(new ColorNodeDelegate(this));
 
-    using Platform::Guarded;
+    using Kit::Guarded;
     auto keyDown = [this](QWidget *edit, void (TMainDialog::*handler)(QObject *, int &)) {
-        Platform::OnKeyDown(edit, [this, handler](QObject *sender, int &key) { (this->*handler)(sender, key); });
+        Kit::OnKeyDown(edit, [this, handler](QObject *sender, int &key) { (this->*handler)(sender, key); });
     };
     keyDown(ui->EditBarcount, &TMainDialog::EditBarcountKeyDown);
     keyDown(ui->EditMinLevel, &TMainDialog::EditMinLevelKeyDown);
@@ -191,7 +191,7 @@ void TMainDialog::FormCreate()
     // Created without a parent: the preview dialog adopts it.
     FLedMeter = new TLedMeter(nullptr);
     FLedMeter->setObjectName(QStringLiteral("LedMeter"));
-    using Platform::Guarded;
+    using Kit::Guarded;
     connect(FLedMeter, &TLedMeter::OnChange, this, Guarded([this](TLedMeter *sender) { LedMeterChange(sender); }));
     connect(FLedMeter, &TGraphicControl::OnMouseDown, this,
             Guarded([this](TGraphicControl *sender, Qt::MouseButton button, TShiftState shift, int x, int y) {
@@ -206,7 +206,7 @@ void TMainDialog::FormCreate()
 
 QString TMainDialog::FormatLevel(float Value) const
 {
-    return Platform::Format(u"%.2f", {Value});
+    return Kit::Format(u"%.2f", {Value});
 }
 
 int TMainDialog::SelectedColorNode() const
@@ -232,7 +232,7 @@ void TMainDialog::UpdateControls()
     TLedMeter *meter = FLedMeter;
     if (!meter)
         return;
-    ui->EditBarcount->setText(Platform::Format(u"%d", {meter->BarCount()}));
+    ui->EditBarcount->setText(Kit::Format(u"%d", {meter->BarCount()}));
     ui->RadioButtonHorizontal->setChecked(meter->Orientation() == loHorizontal);
     ui->RadioButtonVertical->setChecked(meter->Orientation() == loVertical);
 
@@ -253,13 +253,13 @@ void TMainDialog::UpdateControls()
     }
 
     ui->EditMinLevel->setText(FormatLevel(meter->MinLevel()));
-    ui->EditSegmentSize->setText(Platform::Format(u"%d", {meter->SegmentSize()}));
-    ui->EditGapSize->setText(Platform::Format(u"%d", {meter->GapSize()}));
+    ui->EditSegmentSize->setText(Kit::Format(u"%d", {meter->SegmentSize()}));
+    ui->EditGapSize->setText(Kit::Format(u"%d", {meter->GapSize()}));
     ui->RadioButtonNormal->setChecked(meter->Style() == lsNormal);
     ui->RadioButtonBiDirectional->setChecked(meter->Style() == lsBiDirectional);
     ui->EditLevel->setText(FormatLevel(meter->Level()));
     ui->CheckBoxAutoZero->setChecked(meter->AutoZero());
-    ui->EditAutoZeroInterval->setText(Platform::Format(u"%d", {meter->AutoZeroInterval()}));
+    ui->EditAutoZeroInterval->setText(Kit::Format(u"%d", {meter->AutoZeroInterval()}));
 
     // The whole text is replaced; an unchanged snippet keeps the pane as it
     // is (scroll position included).
@@ -274,44 +274,44 @@ void TMainDialog::UpdateControls()
 
 void TMainDialog::EditBarcountKeyDown(QObject *, int &Key)
 {
-    if (Key != Platform::VK_RETURN)
+    if (Key != Kit::VK_RETURN)
         return;
     Key = 0;
-    FLedMeter->SetBarCount(Platform::StrToInt(ui->EditBarcount->text()));
+    FLedMeter->SetBarCount(Kit::StrToInt(ui->EditBarcount->text()));
 }
 
 void TMainDialog::EditMinLevelKeyDown(QObject *, int &Key)
 {
-    if (Key != Platform::VK_RETURN)
+    if (Key != Kit::VK_RETURN)
         return;
     Key = 0;
-    FLedMeter->SetMinLevel(Platform::StrToSingle(ui->EditMinLevel->text()));
+    FLedMeter->SetMinLevel(Kit::StrToSingle(ui->EditMinLevel->text()));
 }
 
 void TMainDialog::EditSegmentSizeKeyDown(QObject *, int &Key)
 {
-    if (Key != Platform::VK_RETURN)
+    if (Key != Kit::VK_RETURN)
         return;
     Key = 0;
-    FLedMeter->SetSegmentSize(Platform::StrToInt(ui->EditSegmentSize->text()));
+    FLedMeter->SetSegmentSize(Kit::StrToInt(ui->EditSegmentSize->text()));
 }
 
 void TMainDialog::EditGapSizeKeyDown(QObject *, int &Key)
 {
-    if (Key != Platform::VK_RETURN)
+    if (Key != Kit::VK_RETURN)
         return;
     Key = 0;
-    FLedMeter->SetGapSize(Platform::StrToInt(ui->EditGapSize->text()));
+    FLedMeter->SetGapSize(Kit::StrToInt(ui->EditGapSize->text()));
 }
 
 void TMainDialog::EditColorNodeLevelKeyDown(QObject *, int &Key)
 {
-    if (Key != Platform::VK_RETURN)
+    if (Key != Kit::VK_RETURN)
         return;
     Key = 0;
     float value;
     try {
-        value = Platform::StrToSingle(ui->EditColorNodeLevel->text());
+        value = Kit::StrToSingle(ui->EditColorNodeLevel->text());
     } catch (const EConvertError &) {
         return; // ignored without a message
     }
@@ -321,10 +321,10 @@ void TMainDialog::EditColorNodeLevelKeyDown(QObject *, int &Key)
 
 void TMainDialog::EditAutoZeroIntervalKeyDown(QObject *, int &Key)
 {
-    if (Key != Platform::VK_RETURN)
+    if (Key != Kit::VK_RETURN)
         return;
     Key = 0;
-    FLedMeter->SetAutoZeroInterval(Platform::StrToInt(ui->EditAutoZeroInterval->text()));
+    FLedMeter->SetAutoZeroInterval(Kit::StrToInt(ui->EditAutoZeroInterval->text()));
 }
 
 void TMainDialog::RadioButtonNormalClick()

@@ -2,7 +2,7 @@
 // with Ramp, Sinus and the mouse, and copy the matching Pascal code.
 
 #include "led_meter_configurator/Program.h"
-#include "platform/Application.h"
+#include "configurator_kit/Application.h"
 
 int main(int argc, char **argv)
 {

@@ -1,7 +1,7 @@
 #include "segment_display_configurator/MainDlg.h"
 
 #include "platform/Color.h"
-#include "platform/Format.h"
+#include "configurator_kit/Format.h"
 
 namespace SegmentDisplayConfigurator {
 
@@ -63,16 +63,16 @@ QString boolText(bool value)
 
 QString BuildCodeSnippet(TSegmentDisplay *Display)
 {
-    const Platform::TFormatSettings dot = Platform::DotFormatSettings();
-    const auto ratio = [&dot](float value) { return Platform::Format(u"%.4f", {double(value)}, dot); };
+    const Kit::TFormatSettings dot = Kit::DotFormatSettings();
+    const auto ratio = [&dot](float value) { return Kit::Format(u"%.4f", {double(value)}, dot); };
     const auto color = [](TGraphicsColor value) {
-        return Platform::Format(u"$%6.6x", {unsigned(Platform::ColorToRGB(value) & 0xFFFFFFu)});
+        return Kit::Format(u"$%6.6x", {unsigned(Platform::ColorToRGB(value) & 0xFFFFFFu)});
     };
     const TDesign *design = Display->Design();
 
     QString code = CodeTemplate;
     replaceFirst(code, QStringLiteral("%ALIGNMENT%"), alignmentName(Display->Alignment()));
-    replaceFirst(code, QStringLiteral("%PADDING%"), Platform::Format(u"%d", {Display->Padding()}));
+    replaceFirst(code, QStringLiteral("%PADDING%"), Kit::Format(u"%d", {Display->Padding()}));
     replaceFirst(code, QStringLiteral("%GAPRATIO%"), ratio(Display->GapRatio()));
     replaceFirst(code, QStringLiteral("%MODULERATIO%"), ratio(design->ModuleRatio()));
     replaceFirst(code, QStringLiteral("%SEGMENTRATIO%"), ratio(design->SegmentRatio()));

@@ -3,8 +3,8 @@
 #include "ui_DisplayExamplesDlg.h"
 
 #include "controls/SegmentDisplay.h"
-#include "platform/Application.h"
-#include "platform/Format.h"
+#include "configurator_kit/Application.h"
+#include "configurator_kit/Format.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -124,7 +124,7 @@ TDisplayExamplesDialog::TDisplayExamplesDialog(QWidget *parent)
         auto *timer = new QTimer(this);
         timer->setObjectName(QLatin1String(name));
         timer->setInterval(interval);
-        connect(timer, &QTimer::timeout, this, Platform::Guarded(handler));
+        connect(timer, &QTimer::timeout, this, Kit::Guarded(handler));
         return timer;
     };
     TimerDisplay3 = makeTimer("TimerDisplay3", 500, [this] { TimerDisplay3Timer(); });
@@ -143,7 +143,7 @@ TDisplayExamplesDialog::TDisplayExamplesDialog(QWidget *parent)
     ActionStartStop = new QAction(ActionListDisplay5);
     ActionStartStop->setObjectName(QStringLiteral("ActionStartStop"));
     ActionStartStop->setToolTip(tr("Start or stop the stopwatch"));
-    connect(ActionStartStop, &QAction::triggered, this, Platform::Guarded([this] { ActionStartStopExecute(); }));
+    connect(ActionStartStop, &QAction::triggered, this, Kit::Guarded([this] { ActionStartStopExecute(); }));
     setActionImage(0);
 
     ToolBar1 = new QToolBar(ui->GroupBoxExample5);
@@ -158,7 +158,7 @@ TDisplayExamplesDialog::TDisplayExamplesDialog(QWidget *parent)
     ToolBar1->addWidget(ToolButton1);
 
     ui->PanelMouse->installEventFilter(this);
-    connect(ui->TrackBarSOG, &QSlider::valueChanged, this, Platform::Guarded([this] { TrackBarSOGChange(); }));
+    connect(ui->TrackBarSOG, &QSlider::valueChanged, this, Kit::Guarded([this] { TrackBarSOGChange(); }));
 
     FormCreate();
 
@@ -284,21 +284,21 @@ void TDisplayExamplesDialog::FormHide()
 void TDisplayExamplesDialog::PanelMouseMouseMove(int X, int Y)
 {
     const QRect client = ui->PanelMouse->rect();
-    Display1X->SetText(Platform::Format(u"%5.1f", {double(X - client.width() / 2) / 3.0}));
-    Display1Y->SetText(Platform::Format(u"%5.1f", {double(client.height() / 2 - Y) / 3.0}));
+    Display1X->SetText(Kit::Format(u"%5.1f", {double(X - client.width() / 2) / 3.0}));
+    Display1Y->SetText(Kit::Format(u"%5.1f", {double(client.height() / 2 - Y) / 3.0}));
 }
 
 void TDisplayExamplesDialog::TrackBarSOGChange()
 {
     const float knots = float(ui->TrackBarSOG->value()) / 10.0f;
-    Display2->SetText(Platform::Format(u"%4.1f", {double(knots)}));
+    Display2->SetText(Kit::Format(u"%4.1f", {double(knots)}));
 }
 
 void TDisplayExamplesDialog::TimerDisplay3Timer()
 {
     const QTime time = Now().time();
     const char *pattern = time.msec() < 500 ? "%2.2d:%2.2d" : "%2.2d %2.2d";
-    Display3->SetText(Platform::Format(QString::fromLatin1(pattern), {time.hour(), time.minute()}));
+    Display3->SetText(Kit::Format(QString::fromLatin1(pattern), {time.hour(), time.minute()}));
 }
 
 void TDisplayExamplesDialog::TimerDisplay4Timer()
@@ -336,7 +336,7 @@ void TDisplayExamplesDialog::TimerDisplay5Timer()
     const qint64 minutes = (elapsed / 60000) % 60;
     const qint64 seconds = (elapsed / 1000) % 60;
     const qint64 milliseconds = elapsed % 1000;
-    Display5->SetText(Platform::Format(u"%2.2d:%2.2d:%2.2d.%3.3d",
+    Display5->SetText(Kit::Format(u"%2.2d:%2.2d:%2.2d.%3.3d",
                                        {int(hours), int(minutes), int(seconds), int(milliseconds)}));
 }
 

@@ -4,11 +4,11 @@
 
 #include "segment_display_configurator/DisplayExamplesDlg.h"
 
-#include "platform/Application.h"
-#include "platform/ColorDialog.h"
-#include "platform/Convert.h"
-#include "platform/Format.h"
-#include "platform/KeyDown.h"
+#include "configurator_kit/Application.h"
+#include "configurator_kit/ColorDialog.h"
+#include "configurator_kit/Convert.h"
+#include "configurator_kit/Format.h"
+#include "configurator_kit/KeyDown.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -56,26 +56,26 @@ TMainDialog::TMainDialog(QWidget *parent)
     FormCreate();
 
     connect(ui->ComboBoxModules, &QComboBox::editTextChanged, this,
-            Platform::Guarded([this] { ComboBoxModulesChange(); }));
-    Platform::OnKeyDown(ui->ComboBoxModules, [this](QObject *s, int &k) { EditModulesKeyDown(s, k); });
+            Kit::Guarded([this] { ComboBoxModulesChange(); }));
+    Kit::OnKeyDown(ui->ComboBoxModules, [this](QObject *s, int &k) { EditModulesKeyDown(s, k); });
     connect(ui->ComboBoxText, &QComboBox::editTextChanged, this,
-            Platform::Guarded([this] { ComboBoxTextChange(); }));
-    Platform::OnKeyDown(ui->ComboBoxText, [this](QObject *s, int &k) { EditTextKeyDown(s, k); });
-    Platform::OnKeyDown(ui->EditPadding, [this](QObject *s, int &k) { EditPaddingKeyDown(s, k); });
+            Kit::Guarded([this] { ComboBoxTextChange(); }));
+    Kit::OnKeyDown(ui->ComboBoxText, [this](QObject *s, int &k) { EditTextKeyDown(s, k); });
+    Kit::OnKeyDown(ui->EditPadding, [this](QObject *s, int &k) { EditPaddingKeyDown(s, k); });
     connect(ui->ComboBoxAlignment, &QComboBox::currentIndexChanged, this,
-            Platform::Guarded([this] { ComboBoxAlignmentChange(); }));
+            Kit::Guarded([this] { ComboBoxAlignmentChange(); }));
     connect(ui->ComboBoxColorSet, &QComboBox::currentIndexChanged, this,
-            Platform::Guarded([this] { ComboBoxColorSetChange(); }));
+            Kit::Guarded([this] { ComboBoxColorSetChange(); }));
     for (QPushButton *button : {ui->Button2, ui->Button3, ui->Button4})
-        connect(button, &QPushButton::clicked, this, Platform::Guarded([this, button] { Button2Click(button); }));
+        connect(button, &QPushButton::clicked, this, Kit::Guarded([this, button] { Button2Click(button); }));
     connect(ui->CheckBoxDarkVisible, &QCheckBox::toggled, this,
-            Platform::Guarded([this] { CheckBoxDarkVisibleChange(); }));
+            Kit::Guarded([this] { CheckBoxDarkVisibleChange(); }));
     connect(ui->CheckBoxInnerGlow, &QCheckBox::toggled, this,
-            Platform::Guarded([this] { CheckBoxInnerGlowChange(); }));
+            Kit::Guarded([this] { CheckBoxInnerGlowChange(); }));
     connect(ui->ComboBoxStyle, &QComboBox::currentIndexChanged, this,
-            Platform::Guarded([this] { ComboBoxStyleChange(); }));
-    connect(ui->ButtonCopy, &QPushButton::clicked, this, Platform::Guarded([this] { ButtonCopyClick(); }));
-    connect(ui->ButtonExamples, &QPushButton::clicked, this, Platform::Guarded([this] { ButtonExamplesClick(); }));
+            Kit::Guarded([this] { ComboBoxStyleChange(); }));
+    connect(ui->ButtonCopy, &QPushButton::clicked, this, Kit::Guarded([this] { ButtonCopyClick(); }));
+    connect(ui->ButtonExamples, &QPushButton::clicked, this, Kit::Guarded([this] { ButtonExamplesClick(); }));
 
     // The window keeps its size; it is laid out for exactly this client area.
     setFixedSize(size());
@@ -96,7 +96,7 @@ void TMainDialog::FormCreate()
     FSegmentDisplay->SetModules(QStringLiteral("8.8.8.8."));
     FSegmentDisplay->SetText(" 12.3");
     connect(FSegmentDisplay, &TSegmentDisplay::OnChanged, this,
-            Platform::Guarded([this](TSegmentDisplay *sender) { DisplayChanged(sender); }));
+            Kit::Guarded([this](TSegmentDisplay *sender) { DisplayChanged(sender); }));
 
     TSegmentDisplay *display = FSegmentDisplay;
     TDesign *design = display->Design();
@@ -128,7 +128,7 @@ void TMainDialog::DisplayChanged(TSegmentDisplay *)
     if (ui->ComboBoxText->currentText() != QString::fromUtf8(display->Text()))
         ui->ComboBoxText->setEditText(QString::fromUtf8(display->Text()));
     ui->ModuleRatioFrame->SetValue(design->ModuleRatio());
-    ui->EditPadding->setText(Platform::Format(u"%d", {display->Padding()}));
+    ui->EditPadding->setText(Kit::Format(u"%d", {display->Padding()}));
     ui->ComboBoxAlignment->setCurrentIndex(AlignmentToIndex(display->Alignment()));
     ui->SegmentRatioFrame->SetValue(design->SegmentRatio());
     ui->TiltRatioFrame->SetValue(design->TiltRatio());
@@ -153,7 +153,7 @@ void TMainDialog::ComboBoxModulesChange()
 
 void TMainDialog::EditModulesKeyDown(QObject *, int &Key)
 {
-    if (Key != Platform::VK_RETURN)
+    if (Key != Kit::VK_RETURN)
         return;
     FSegmentDisplay->SetModules(ui->ComboBoxModules->currentText());
     Key = 0;
@@ -166,7 +166,7 @@ void TMainDialog::ComboBoxTextChange()
 
 void TMainDialog::EditTextKeyDown(QObject *, int &Key)
 {
-    if (Key != Platform::VK_RETURN)
+    if (Key != Kit::VK_RETURN)
         return;
     FSegmentDisplay->SetText(ui->ComboBoxText->currentText());
     Key = 0;
@@ -174,9 +174,9 @@ void TMainDialog::EditTextKeyDown(QObject *, int &Key)
 
 void TMainDialog::EditPaddingKeyDown(QObject *, int &Key)
 {
-    if (Key != Platform::VK_RETURN)
+    if (Key != Kit::VK_RETURN)
         return;
-    FSegmentDisplay->SetPadding(Platform::StrToInt(ui->EditPadding->text()));
+    FSegmentDisplay->SetPadding(Kit::StrToInt(ui->EditPadding->text()));
     Key = 0;
 }
 
@@ -207,9 +207,9 @@ void TMainDialog::Button2Click(QPushButton *Sender)
     QStringList &custom = FColorDialog->CustomColors();
     while (custom.size() < 3)
         custom.append(QString());
-    custom[0] = Platform::Format(u"ColorA=%6.6x", {rgb(design->BackgroundColor())});
-    custom[1] = Platform::Format(u"ColorB=%6.6x", {rgb(design->BrightColor())});
-    custom[2] = Platform::Format(u"ColorC=%6.6x", {rgb(design->DarkColor())});
+    custom[0] = Kit::Format(u"ColorA=%6.6x", {rgb(design->BackgroundColor())});
+    custom[1] = Kit::Format(u"ColorB=%6.6x", {rgb(design->BrightColor())});
+    custom[2] = Kit::Format(u"ColorC=%6.6x", {rgb(design->DarkColor())});
     FColorDialog->SetColor(TGraphicsColor(panel->property("Color").toUInt()));
     if (!FColorDialog->Execute(this))
         return;

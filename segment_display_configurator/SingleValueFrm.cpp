@@ -2,10 +2,10 @@
 
 #include "ui_SingleValueFrm.h"
 
-#include "platform/Application.h"
-#include "platform/Convert.h"
-#include "platform/Format.h"
-#include "platform/KeyDown.h"
+#include "configurator_kit/Application.h"
+#include "configurator_kit/Convert.h"
+#include "configurator_kit/Format.h"
+#include "configurator_kit/KeyDown.h"
 
 
 namespace SegmentDisplayConfigurator {
@@ -15,11 +15,11 @@ TSingleValueFrame::TSingleValueFrame(QWidget *parent)
 {
     ui->setupUi(this);
     FValueFormat = QStringLiteral("%.4f");
-    connect(ui->ButtonUp, &QPushButton::clicked, this, Platform::Guarded([this] { ButtonUpClick(); }));
-    connect(ui->ButtonDown, &QPushButton::clicked, this, Platform::Guarded([this] { ButtonDownClick(); }));
+    connect(ui->ButtonUp, &QPushButton::clicked, this, Kit::Guarded([this] { ButtonUpClick(); }));
+    connect(ui->ButtonDown, &QPushButton::clicked, this, Kit::Guarded([this] { ButtonDownClick(); }));
     connect(ui->ButtonDefault, &QPushButton::clicked, this,
-            Platform::Guarded([this] { ButtonDefaultClick(); }));
-    Platform::OnKeyDown(ui->EditValue, [this](QObject *sender, int &key) { EditValueKeyDown(sender, key); });
+            Kit::Guarded([this] { ButtonDefaultClick(); }));
+    Kit::OnKeyDown(ui->EditValue, [this](QObject *sender, int &key) { EditValueKeyDown(sender, key); });
 }
 
 TSingleValueFrame::~TSingleValueFrame() = default;
@@ -33,7 +33,7 @@ void TSingleValueFrame::Setup(float initialValue, float step, float defaultValue
     FDefaultValue = defaultValue;
     if (onValueChange)
         FHandlerConnection = connect(this, &TSingleValueFrame::OnValueChange, this,
-                                     Platform::Guarded(std::move(onValueChange)));
+                                     Kit::Guarded(std::move(onValueChange)));
 }
 
 void TSingleValueFrame::SetValue(float X)
@@ -45,7 +45,7 @@ void TSingleValueFrame::SetValue(float X)
     FValue = X;
     if (FValue < 0.0f)
         FValue = 0.0f;
-    ui->EditValue->setText(Platform::Format(FValueFormat, {double(FValue)}));
+    ui->EditValue->setText(Kit::Format(FValueFormat, {double(FValue)}));
     emit OnValueChange(this);
 }
 
@@ -76,10 +76,10 @@ void TSingleValueFrame::ButtonDefaultClick()
 
 void TSingleValueFrame::EditValueKeyDown(QObject *, int &Key)
 {
-    if (Key != Platform::VK_RETURN)
+    if (Key != Kit::VK_RETURN)
         return;
     Key = 0;
-    SetValue(Platform::StrToSingle(ui->EditValue->text()));
+    SetValue(Kit::StrToSingle(ui->EditValue->text()));
 }
 
 } // namespace SegmentDisplayConfigurator

@@ -1,4 +1,4 @@
-#include "platform/Application.h"
+#include "configurator_kit/Application.h"
 #include "segment_display_configurator/Program.h"
 
 int main(int argc, char **argv)

@@ -1,11 +1,11 @@
 #include "signal_strength_configurator/MainDlg.h"
 
-#include "platform/Application.h"
-#include "platform/ColorDialog.h"
-#include "platform/Convert.h"
+#include "configurator_kit/Application.h"
+#include "configurator_kit/ColorDialog.h"
+#include "configurator_kit/Convert.h"
 #include "platform/Exceptions.h"
-#include "platform/Format.h"
-#include "platform/KeyDown.h"
+#include "configurator_kit/Format.h"
+#include "configurator_kit/KeyDown.h"
 #include "signal_strength_configurator/PreviewDlg.h"
 
 #include <QMouseEvent>
@@ -39,12 +39,12 @@ TMainDialog::TMainDialog(QWidget *parent) : QWidget(parent)
     FColorDialog->SetColor(clBlack);
     FColorDialog->SetCustomColors(TColorDialog::StandardCustomColors());
 
-    Platform::OnKeyDown(EditLevel, [this](QObject *Sender, int &Key) { EditLevelKeyDown(Sender, Key); });
-    Platform::OnKeyDown(EditMinLevel, [this](QObject *Sender, int &Key) { EditMinLevelKeyDown(Sender, Key); });
-    Platform::OnKeyDown(EditMaxLevel, [this](QObject *Sender, int &Key) { EditMaxLevelKeyDown(Sender, Key); });
-    Platform::OnKeyDown(EditBarCount, [this](QObject *Sender, int &Key) { EditBarCountKeyDown(Sender, Key); });
-    Platform::OnKeyDown(EditGapSize, [this](QObject *Sender, int &Key) { EditGapSizeKeyDown(Sender, Key); });
-    connect(EditBarCount, &QLineEdit::textChanged, this, Platform::Guarded([this] { EditBarCountChange(); }));
+    Kit::OnKeyDown(EditLevel, [this](QObject *Sender, int &Key) { EditLevelKeyDown(Sender, Key); });
+    Kit::OnKeyDown(EditMinLevel, [this](QObject *Sender, int &Key) { EditMinLevelKeyDown(Sender, Key); });
+    Kit::OnKeyDown(EditMaxLevel, [this](QObject *Sender, int &Key) { EditMaxLevelKeyDown(Sender, Key); });
+    Kit::OnKeyDown(EditBarCount, [this](QObject *Sender, int &Key) { EditBarCountKeyDown(Sender, Key); });
+    Kit::OnKeyDown(EditGapSize, [this](QObject *Sender, int &Key) { EditGapSizeKeyDown(Sender, Key); });
+    connect(EditBarCount, &QLineEdit::textChanged, this, Kit::Guarded([this] { EditBarCountChange(); }));
     for (QWidget *panel : {static_cast<QWidget *>(PanelBrightColor), static_cast<QWidget *>(PanelDarkColor),
                            static_cast<QWidget *>(PanelBackground)})
         panel->installEventFilter(this);
@@ -68,7 +68,7 @@ void TMainDialog::FormCreate()
     FSignalStrength->SetLevel(0.5f);
     // Its border spacing, SignalStrengthBorderSpacing, is kept by the preview.
     connect(FSignalStrength, &TSignalStrength::OnChanged, this,
-            Platform::Guarded([this](TSignalStrength *Sender) { UpdateControls(Sender); }));
+            Kit::Guarded([this](TSignalStrength *Sender) { UpdateControls(Sender); }));
 }
 
 void TMainDialog::FormShow()
@@ -96,13 +96,13 @@ void TMainDialog::UpdateControls(QObject *Sender)
     TSignalStrength *control = FSignalStrength;
     if (!control)
         return;
-    EditLevel->setText(Platform::Format(u"%.2f", {control->Level()}));
-    EditMinLevel->setText(Platform::Format(u"%.2f", {control->MinLevel()}));
-    EditMaxLevel->setText(Platform::Format(u"%.2f", {control->MaxLevel()}));
-    EditBarCount->setText(Platform::Format(u"%d", {control->BarCount()}));
+    EditLevel->setText(Kit::Format(u"%.2f", {control->Level()}));
+    EditMinLevel->setText(Kit::Format(u"%.2f", {control->MinLevel()}));
+    EditMaxLevel->setText(Kit::Format(u"%.2f", {control->MaxLevel()}));
+    EditBarCount->setText(Kit::Format(u"%d", {control->BarCount()}));
     SetPanelColor(PanelBrightColor, control->OnColor());
     SetPanelColor(PanelDarkColor, control->OffColor());
-    EditGapSize->setText(Platform::Format(u"%d", {control->GapSize()}));
+    EditGapSize->setText(Kit::Format(u"%d", {control->GapSize()}));
     if (PreviewDialog) {
         // A changed position fires the track bar's change event, which sets
         // the level of that position.
@@ -152,9 +152,9 @@ bool TMainDialog::eventFilter(QObject *watched, QEvent *event)
 void TMainDialog::EditLevelKeyDown(QObject *Sender, int &Key)
 {
     Q_UNUSED(Sender);
-    if (Key != Platform::VK_RETURN)
+    if (Key != Kit::VK_RETURN)
         return;
-    const float value = Platform::StrToSingle(EditLevel->text());
+    const float value = Kit::StrToSingle(EditLevel->text());
     if (FSignalStrength)
         FSignalStrength->SetLevel(value);
     Key = 0;
@@ -163,9 +163,9 @@ void TMainDialog::EditLevelKeyDown(QObject *Sender, int &Key)
 void TMainDialog::EditMinLevelKeyDown(QObject *Sender, int &Key)
 {
     Q_UNUSED(Sender);
-    if (Key != Platform::VK_RETURN)
+    if (Key != Kit::VK_RETURN)
         return;
-    const float value = Platform::StrToSingle(EditMinLevel->text());
+    const float value = Kit::StrToSingle(EditMinLevel->text());
     if (FSignalStrength)
         FSignalStrength->SetMinLevel(value);
     Key = 0;
@@ -174,9 +174,9 @@ void TMainDialog::EditMinLevelKeyDown(QObject *Sender, int &Key)
 void TMainDialog::EditMaxLevelKeyDown(QObject *Sender, int &Key)
 {
     Q_UNUSED(Sender);
-    if (Key != Platform::VK_RETURN)
+    if (Key != Kit::VK_RETURN)
         return;
-    const float value = Platform::StrToSingle(EditMaxLevel->text());
+    const float value = Kit::StrToSingle(EditMaxLevel->text());
     if (FSignalStrength)
         FSignalStrength->SetMaxLevel(value);
     Key = 0;
@@ -190,9 +190,9 @@ void TMainDialog::EditBarCountChange()
 void TMainDialog::EditBarCountKeyDown(QObject *Sender, int &Key)
 {
     Q_UNUSED(Sender);
-    if (Key != Platform::VK_RETURN)
+    if (Key != Kit::VK_RETURN)
         return;
-    const int value = Platform::StrToInt(EditBarCount->text());
+    const int value = Kit::StrToInt(EditBarCount->text());
     if (FSignalStrength)
         FSignalStrength->SetBarCount(value);
     Key = 0;
@@ -201,9 +201,9 @@ void TMainDialog::EditBarCountKeyDown(QObject *Sender, int &Key)
 void TMainDialog::EditGapSizeKeyDown(QObject *Sender, int &Key)
 {
     Q_UNUSED(Sender);
-    if (Key != Platform::VK_RETURN)
+    if (Key != Kit::VK_RETURN)
         return;
-    const int value = Platform::StrToInt(EditGapSize->text());
+    const int value = Kit::StrToInt(EditGapSize->text());
     if (FSignalStrength)
         FSignalStrength->SetGapSize(value);
     Key = 0;

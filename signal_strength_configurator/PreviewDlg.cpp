@@ -1,7 +1,7 @@
 #include "signal_strength_configurator/PreviewDlg.h"
 
-#include "platform/Application.h"
-#include "platform/Format.h"
+#include "configurator_kit/Application.h"
+#include "configurator_kit/Format.h"
 #include "signal_strength_configurator/MainDlg.h"
 
 #include <QCloseEvent>
@@ -51,7 +51,7 @@ TPreviewDialog::TPreviewDialog(QWidget *parent) : QWidget(parent)
     LabelSize->setFixedSize(LabelSize->size());
 
     connect(TrackBarLevel, &QSlider::valueChanged, this,
-            Platform::Guarded([this](int position) { TrackBarLevelChange(position); }));
+            Kit::Guarded([this](int position) { TrackBarLevelChange(position); }));
 
     // Centred on the main form.
     if (MainDialog)
@@ -111,7 +111,7 @@ void TPreviewDialog::ArrangeControls()
 void TPreviewDialog::FormResize()
 {
     if (FSignalStrength)
-        LabelSize->setText(Platform::Format(u"%dx%d", {FSignalStrength->width(), FSignalStrength->height()}));
+        LabelSize->setText(Kit::Format(u"%dx%d", {FSignalStrength->width(), FSignalStrength->height()}));
 }
 
 void TPreviewDialog::resizeEvent(QResizeEvent *event)

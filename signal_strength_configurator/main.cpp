@@ -1,7 +1,7 @@
 // The signal strength configurator: a main dialog with an editor for every
 // property of one TSignalStrength control, and a preview window that shows it.
 
-#include "platform/Application.h"
+#include "configurator_kit/Application.h"
 #include "signal_strength_configurator/MainDlg.h"
 #include "signal_strength_configurator/Program.h"
 

@@ -1,9 +1,9 @@
 // The standard handler of TApplication: an error escaping a slot wrapped
-// with Platform::Guarded, or an event handler, is shown to the user and the
+// with Kit::Guarded, or an event handler, is shown to the user and the
 // program goes on.
 
-#include "platform/Application.h"
-#include "platform/Convert.h"
+#include "configurator_kit/Application.h"
+#include "configurator_kit/Convert.h"
 #include "platform/Exceptions.h"
 
 #include <QLineEdit>
@@ -24,7 +24,7 @@ enum class Failure {
 {
     switch (failure) {
     case Failure::ConvertError:
-        Platform::StrToInt(QStringLiteral("abc"));
+        Kit::StrToInt(QStringLiteral("abc"));
         break;
     case Failure::OwnException:
         throw Exception(QStringLiteral("Größe „12×“ ungültig"));
@@ -121,7 +121,7 @@ void tst_Application::guardedSlot()
     QPushButton button(QStringLiteral("Go"));
     int failing = 0;
     int following = 0;
-    connect(&button, &QPushButton::clicked, &button, Platform::Guarded([&failing, failure] {
+    connect(&button, &QPushButton::clicked, &button, Kit::Guarded([&failing, failure] {
                 ++failing;
                 fail(failure);
             }));
@@ -147,12 +147,12 @@ void tst_Application::guardedSlotArguments()
 {
     QLineEdit edit;
     QStringList seen;
-    connect(&edit, &QLineEdit::textEdited, &edit, Platform::Guarded([&seen](const QString &text) {
+    connect(&edit, &QLineEdit::textEdited, &edit, Kit::Guarded([&seen](const QString &text) {
                 seen.append(text);
-                Platform::StrToInt(text);
+                Kit::StrToInt(text);
             }));
     int edits = 0;
-    connect(&edit, &QLineEdit::textEdited, &edit, Platform::Guarded([&edits] { ++edits; }));
+    connect(&edit, &QLineEdit::textEdited, &edit, Kit::Guarded([&edits] { ++edits; }));
     edit.show();
     QVERIFY(QTest::qWaitForWindowExposed(&edit));
 
@@ -164,7 +164,7 @@ void tst_Application::guardedSlotArguments()
 
     QPushButton button;
     button.setCheckable(true);
-    connect(&button, &QPushButton::toggled, &button, Platform::Guarded([](bool checked) {
+    connect(&button, &QPushButton::toggled, &button, Kit::Guarded([](bool checked) {
                 if (checked)
                     throw EConvertError(QStringLiteral("checked"));
             }));

@@ -1,7 +1,7 @@
 // Numbers typed by the user: what StrToInt and StrToFloat accept, and the
 // message that quotes the text as typed when they do not.
 
-#include "platform/Convert.h"
+#include "configurator_kit/Convert.h"
 #include "platform/Exceptions.h"
 #include "tests/LocaleScope.h"
 
@@ -10,7 +10,7 @@
 #include <climits>
 #include <limits>
 
-using Platform::TFormatSettings;
+using Kit::TFormatSettings;
 
 namespace {
 
@@ -75,7 +75,7 @@ void tst_Convert::strToInt()
     QFETCH(QString, text);
     QFETCH(int, expected);
 
-    QCOMPARE(Platform::StrToInt(text), expected);
+    QCOMPARE(Kit::StrToInt(text), expected);
 }
 
 void tst_Convert::strToIntInvalid_data()
@@ -114,7 +114,7 @@ void tst_Convert::strToIntInvalid()
     QFETCH(QString, text);
 
     try {
-        const int value = Platform::StrToInt(text);
+        const int value = Kit::StrToInt(text);
         QFAIL(qPrintable(QStringLiteral("converted to %1").arg(value)));
     } catch (const EConvertError &e) {
         QCOMPARE(e.Message(), u'"' + text + QStringLiteral("\" is an invalid integer"));
@@ -145,7 +145,7 @@ void tst_Convert::strToFloat()
     QFETCH(QString, text);
     QFETCH(double, expected);
 
-    const double value = Platform::StrToFloat(text, Platform::DotFormatSettings());
+    const double value = Kit::StrToFloat(text, Kit::DotFormatSettings());
     // Exact: the text names the nearest double.
     QVERIFY2(value == expected, qPrintable(QString::number(value, 'g', 17)));
 }
@@ -180,7 +180,7 @@ void tst_Convert::strToFloatInvalid()
     QFETCH(QString, text);
 
     try {
-        const double value = Platform::StrToFloat(text, Platform::DotFormatSettings());
+        const double value = Kit::StrToFloat(text, Kit::DotFormatSettings());
         QFAIL(qPrintable(QStringLiteral("converted to %1").arg(value)));
     } catch (const EConvertError &e) {
         QCOMPARE(e.Message(), u'"' + text + QStringLiteral("\" is an invalid float"));
@@ -211,7 +211,7 @@ void tst_Convert::strToFloatGerman()
     QFETCH(double, expected);
 
     try {
-        const double value = Platform::StrToFloat(text, germanSettings());
+        const double value = Kit::StrToFloat(text, germanSettings());
         QVERIFY2(valid, qPrintable(QStringLiteral("converted to %1").arg(value)));
         QCOMPARE(value, expected);
     } catch (const EConvertError &e) {
@@ -224,12 +224,12 @@ void tst_Convert::strToFloatGerman()
 void tst_Convert::strToFloatUserFormat()
 {
     const LocaleScope german{QLocale(QLocale::German)};
-    QCOMPARE(Platform::StrToFloat(QStringLiteral("1,5")), 1.5);
-    QVERIFY_THROWS_EXCEPTION(EConvertError, Platform::StrToFloat(QStringLiteral("1.5")));
+    QCOMPARE(Kit::StrToFloat(QStringLiteral("1,5")), 1.5);
+    QVERIFY_THROWS_EXCEPTION(EConvertError, Kit::StrToFloat(QStringLiteral("1.5")));
 
     const LocaleScope c{QLocale::c()};
-    QCOMPARE(Platform::StrToFloat(QStringLiteral("1.5")), 1.5);
-    QVERIFY_THROWS_EXCEPTION(EConvertError, Platform::StrToFloat(QStringLiteral("1,5")));
+    QCOMPARE(Kit::StrToFloat(QStringLiteral("1.5")), 1.5);
+    QVERIFY_THROWS_EXCEPTION(EConvertError, Kit::StrToFloat(QStringLiteral("1,5")));
 }
 
 QTEST_MAIN(tst_Convert)
@@ -262,7 +262,7 @@ void tst_Convert::strToSingle()
     QFETCH(bool, valid);
     LocaleScope c(QLocale::c());
     try {
-        const float value = Platform::StrToSingle(text);
+        const float value = Kit::StrToSingle(text);
         QVERIFY2(valid, qPrintable(text));
         QTEST(value, "expected");
     } catch (const EConvertError &e) {

@@ -3,7 +3,7 @@
 // their arguments.
 
 #include "platform/Exceptions.h"
-#include "platform/Format.h"
+#include "configurator_kit/Format.h"
 #include "tests/LocaleScope.h"
 
 #include <QLocale>
@@ -12,8 +12,8 @@
 #include <limits>
 #include <vector>
 
-using Platform::TFormatArg;
-using Platform::TFormatSettings;
+using Kit::TFormatArg;
+using Kit::TFormatSettings;
 
 namespace {
 
@@ -47,15 +47,15 @@ QString formatList(const QString &pattern, const QVariantList &list, const TForm
         a.push_back(toFormatArg(v));
     switch (a.size()) {
     case 0:
-        return Platform::Format(pattern, {}, settings);
+        return Kit::Format(pattern, {}, settings);
     case 1:
-        return Platform::Format(pattern, {a[0]}, settings);
+        return Kit::Format(pattern, {a[0]}, settings);
     case 2:
-        return Platform::Format(pattern, {a[0], a[1]}, settings);
+        return Kit::Format(pattern, {a[0], a[1]}, settings);
     case 3:
-        return Platform::Format(pattern, {a[0], a[1], a[2]}, settings);
+        return Kit::Format(pattern, {a[0], a[1], a[2]}, settings);
     case 4:
-        return Platform::Format(pattern, {a[0], a[1], a[2], a[3]}, settings);
+        return Kit::Format(pattern, {a[0], a[1], a[2], a[3]}, settings);
     default:
         qFatal("too many format arguments in the table");
     }
@@ -178,7 +178,7 @@ void tst_Format::format()
     QFETCH(QVariantList, args);
     QFETCH(QString, expected);
 
-    QCOMPARE(formatList(pattern, args, Platform::DotFormatSettings()), expected);
+    QCOMPARE(formatList(pattern, args, Kit::DotFormatSettings()), expected);
 }
 
 // Numbers under the user's format vs the dot format, with a German user.
@@ -209,8 +209,8 @@ void tst_Format::decimalSeparator()
     QString dot;
     {
         const LocaleScope german{QLocale(QLocale::German)};
-        user = formatList(pattern, args, Platform::DefaultFormatSettings());
-        dot = formatList(pattern, args, Platform::DotFormatSettings());
+        user = formatList(pattern, args, Kit::DefaultFormatSettings());
+        dot = formatList(pattern, args, Kit::DotFormatSettings());
     }
     QCOMPARE(user, userFormat);
     QCOMPARE(dot, dotFormat);
@@ -222,12 +222,12 @@ void tst_Format::userFormatByDefault()
     QString german;
     {
         const LocaleScope scope{QLocale(QLocale::German)};
-        german = Platform::Format(u"%.2f|%5.1f|%s", {1.5, -2.26, "a.b"});
+        german = Kit::Format(u"%.2f|%5.1f|%s", {1.5, -2.26, "a.b"});
     }
     QCOMPARE(german, QStringLiteral("1,50| -2,3|a.b"));
 
     const LocaleScope c{QLocale::c()};
-    QCOMPARE(Platform::Format(u"%.2f|%5.1f|%s", {1.5, -2.26, "a.b"}), QStringLiteral("1.50| -2.3|a.b"));
+    QCOMPARE(Kit::Format(u"%.2f|%5.1f|%s", {1.5, -2.26, "a.b"}), QStringLiteral("1.50| -2.3|a.b"));
 }
 
 void tst_Format::errors_data()
@@ -269,7 +269,7 @@ void tst_Format::errors()
     QFETCH(QVariantList, args);
 
     try {
-        const QString text = formatList(pattern, args, Platform::DotFormatSettings());
+        const QString text = formatList(pattern, args, Kit::DotFormatSettings());
         QFAIL(qPrintable(QStringLiteral("formatted as \"%1\"").arg(text)));
     } catch (const EConvertError &e) {
         QVERIFY(!e.Message().isEmpty());
@@ -289,15 +289,15 @@ void tst_Format::truncatedPatterns()
         }
         return format(full);
     };
-    const TFormatSettings dot = Platform::DotFormatSettings();
+    const TFormatSettings dot = Kit::DotFormatSettings();
 
     QCOMPARE(eachPrefix(QStringLiteral("$%1:-*.*x|%0:5.3s|%%|%4:.*f"),
                         [&](const QString &p) {
-                            return Platform::Format(p, {"text", 8, 6, 255, 2, 1.25}, dot);
+                            return Kit::Format(p, {"text", 8, 6, 255, 2, 1.25}, dot);
                         }),
              QStringLiteral("$0000FF  |  tex|%|1.25"));
     QCOMPARE(eachPrefix(QStringLiteral("%2.2d:%2.2d %5.1f%% %s"),
-                        [&](const QString &p) { return Platform::Format(p, {9, 5, 2.26, "ok"}, dot); }),
+                        [&](const QString &p) { return Kit::Format(p, {9, 5, 2.26, "ok"}, dot); }),
              QStringLiteral("09:05   2.3% ok"));
 }
 

@@ -9,8 +9,8 @@
 #include "led_meter_configurator/MainDlg.h"
 #include "led_meter_configurator/PreviewDlg.h"
 #include "led_meter_configurator/Program.h"
-#include "platform/Application.h"
-#include "platform/ColorDialog.h"
+#include "configurator_kit/Application.h"
+#include "configurator_kit/ColorDialog.h"
 
 #include <QCheckBox>
 #include <QClipboard>

@@ -1,7 +1,7 @@
 #include "segment_display_configurator/DisplayExamplesDlg.h"
 
 #include "controls/SegmentDisplay.h"
-#include "platform/Application.h"
+#include "configurator_kit/Application.h"
 
 #include <QAction>
 #include <QMouseEvent>

@@ -5,8 +5,8 @@
 #include "segment_display_configurator/SingleValueFrm.h"
 
 #include "tests/LocaleScope.h"
-#include "platform/Application.h"
-#include "platform/ColorDialog.h"
+#include "configurator_kit/Application.h"
+#include "configurator_kit/ColorDialog.h"
 
 #include <QCheckBox>
 #include <QClipboard>

@@ -7,8 +7,8 @@
 
 #include "LocaleScope.h"
 #include "controls/SignalStrength.h"
-#include "platform/Application.h"
-#include "platform/ColorDialog.h"
+#include "configurator_kit/Application.h"
+#include "configurator_kit/ColorDialog.h"
 #include "signal_strength_configurator/MainDlg.h"
 #include "signal_strength_configurator/PreviewDlg.h"
 #include "signal_strength_configurator/Program.h"

@@ -1,7 +1,7 @@
 #include "segment_display_configurator/SingleValueFrm.h"
 
 #include "tests/LocaleScope.h"
-#include "platform/Application.h"
+#include "configurator_kit/Application.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -18,7 +18,7 @@
 #include <initializer_list>
 #include <variant>
 
-namespace Platform {
+namespace Kit {
 
 /// The separators used when numbers are written or read.
 struct TFormatSettings
@@ -64,4 +64,4 @@ QString Format(QStringView pattern, std::initializer_list<TFormatArg> args, cons
 /// The pattern with its specifiers replaced, numbers in the user's format.
 QString Format(QStringView pattern, std::initializer_list<TFormatArg> args);
 
-} // namespace Platform
+} // namespace Kit

@@ -7,7 +7,7 @@
 
 class QWidget;
 
-namespace Platform {
+namespace Kit {
 
 /// The key code handlers get for Enter and Return.
 inline constexpr int VK_RETURN = 13;
@@ -23,4 +23,4 @@ using TKeyEvent = std::function<void(QObject *sender, int &key)>;
 /// on unchanged.
 void OnKeyDown(QWidget *editor, TKeyEvent handler);
 
-} // namespace Platform
+} // namespace Kit

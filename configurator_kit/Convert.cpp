@@ -1,4 +1,4 @@
-#include "platform/Convert.h"
+#include "configurator_kit/Convert.h"
 
 #include "platform/Exceptions.h"
 
@@ -6,7 +6,7 @@
 #include <cmath>
 #include <limits>
 
-namespace Platform {
+namespace Kit {
 
 namespace {
 
@@ -102,4 +102,4 @@ float StrToSingle(const QString &text)
     return float(value);
 }
 
-} // namespace Platform
+} // namespace Kit

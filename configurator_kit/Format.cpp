@@ -1,4 +1,4 @@
-#include "platform/Format.h"
+#include "configurator_kit/Format.h"
 
 #include "platform/Exceptions.h"
 
@@ -6,7 +6,7 @@
 #include <cmath>
 #include <vector>
 
-namespace Platform {
+namespace Kit {
 
 TFormatSettings DefaultFormatSettings()
 {
@@ -192,4 +192,4 @@ QString Format(QStringView pattern, std::initializer_list<TFormatArg> args)
     return Format(pattern, args, DefaultFormatSettings());
 }
 
-} // namespace Platform
+} // namespace Kit

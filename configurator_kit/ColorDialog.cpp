@@ -1,4 +1,4 @@
-#include "platform/ColorDialog.h"
+#include "configurator_kit/ColorDialog.h"
 
 #include <QApplication>
 #include <QColorDialog>

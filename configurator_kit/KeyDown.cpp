@@ -1,6 +1,6 @@
-#include "platform/KeyDown.h"
+#include "configurator_kit/KeyDown.h"
 
-#include "platform/Application.h"
+#include "configurator_kit/Application.h"
 
 #include <QComboBox>
 #include <QKeyEvent>
@@ -11,7 +11,7 @@ namespace {
 class KeyDownFilter : public QObject
 {
 public:
-    KeyDownFilter(QWidget *sender, Platform::TKeyEvent handler)
+    KeyDownFilter(QWidget *sender, Kit::TKeyEvent handler)
         : QObject(sender), FSender(sender), FHandler(std::move(handler))
     {
     }
@@ -23,7 +23,7 @@ protected:
             return QObject::eventFilter(watched, event);
         auto *keyEvent = static_cast<QKeyEvent *>(event);
         const bool enter = keyEvent->key() == Qt::Key_Return || keyEvent->key() == Qt::Key_Enter;
-        int key = enter ? Platform::VK_RETURN : keyEvent->key();
+        int key = enter ? Kit::VK_RETURN : keyEvent->key();
         try {
             FHandler(FSender, key);
         } catch (...) {
@@ -39,12 +39,12 @@ protected:
 
 private:
     QWidget *FSender;
-    Platform::TKeyEvent FHandler;
+    Kit::TKeyEvent FHandler;
 };
 
 } // namespace
 
-void Platform::OnKeyDown(QWidget *editor, TKeyEvent handler)
+void Kit::OnKeyDown(QWidget *editor, TKeyEvent handler)
 {
     auto *filter = new KeyDownFilter(editor, std::move(handler));
     QWidget *target = editor;

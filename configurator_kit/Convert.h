@@ -2,11 +2,11 @@
 // Conversion of text typed by the user into numbers. Text that does not
 // convert raises EConvertError with a message that quotes it as typed.
 
-#include "platform/Format.h"
+#include "configurator_kit/Format.h"
 
 #include <QString>
 
-namespace Platform {
+namespace Kit {
 
 /// The 32-bit integer written in the text: optional leading blanks, an
 /// optional sign, then decimal digits or "$" and hexadecimal digits.
@@ -27,4 +27,4 @@ double StrToFloat(const QString &text);
 /// EConvertError as text that is not a number.
 float StrToSingle(const QString &text);
 
-} // namespace Platform
+} // namespace Kit

@@ -1,14 +1,14 @@
-#include "platform/Application.h"
-#include "platform/ColorDialog.h"
+#include "configurator_kit/Application.h"
+#include "configurator_kit/ColorDialog.h"
 #include "platform/Exceptions.h"
-#include "platform/KeyDown.h"
+#include "configurator_kit/KeyDown.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
 
-class TestPlatformEditors : public QObject
+class tst_KitEditors : public QObject
 {
     Q_OBJECT
 
@@ -70,17 +70,17 @@ private slots:
         QLineEdit edit;
         QList<int> keys;
         QObject *sender = nullptr;
-        Platform::OnKeyDown(&edit, [&](QObject *s, int &key) {
+        Kit::OnKeyDown(&edit, [&](QObject *s, int &key) {
             sender = s;
             keys << key;
-            if (key == Platform::VK_RETURN)
+            if (key == Kit::VK_RETURN)
                 key = 0;
         });
         QSignalSpy returnPressed(&edit, &QLineEdit::returnPressed);
         QTest::keyClicks(&edit, QStringLiteral("a"));
         QTest::keyClick(&edit, Qt::Key_Return);
         QTest::keyClick(&edit, Qt::Key_Enter);
-        QCOMPARE(keys, (QList<int>{Qt::Key_A, Platform::VK_RETURN, Platform::VK_RETURN}));
+        QCOMPARE(keys, (QList<int>{Qt::Key_A, Kit::VK_RETURN, Kit::VK_RETURN}));
         QCOMPARE(sender, &edit);
         QCOMPARE(edit.text(), QStringLiteral("a")); // other keys go on
         QCOMPARE(returnPressed.size(), 0);          // Enter was swallowed
@@ -91,8 +91,8 @@ private slots:
         QComboBox box;
         box.setEditable(true);
         QObject *sender = nullptr;
-        Platform::OnKeyDown(&box, [&](QObject *s, int &key) {
-            if (key == Platform::VK_RETURN) {
+        Kit::OnKeyDown(&box, [&](QObject *s, int &key) {
+            if (key == Kit::VK_RETURN) {
                 sender = s;
                 key = 0;
             }
@@ -106,8 +106,8 @@ private slots:
         QStringList messages;
         TApplication::SetMessageHook([&messages](const QString &m) { messages << m; });
         QLineEdit edit;
-        Platform::OnKeyDown(&edit, [](QObject *, int &key) {
-            if (key == Platform::VK_RETURN) {
+        Kit::OnKeyDown(&edit, [](QObject *, int &key) {
+            if (key == Kit::VK_RETURN) {
                 throw EConvertError(QStringLiteral("\"x\" is an invalid integer"));
             }
         });
@@ -122,8 +122,8 @@ private slots:
 int main(int argc, char **argv)
 {
     TApplication app(argc, argv);
-    TestPlatformEditors test;
+    tst_KitEditors test;
     return QTest::qExec(&test, argc, argv);
 }
 
-#include "tst_platformeditors.moc"
+#include "tst_kiteditors.moc"

@@ -34,7 +34,7 @@ public:
     bool notify(QObject *receiver, QEvent *event) override;
 };
 
-namespace Platform {
+namespace Kit {
 
 /// Wraps an event handler so that an error escaping it is shown by the
 /// standard handler instead of unwinding into Qt:
@@ -55,4 +55,4 @@ auto Guarded(F handler)
     };
 }
 
-} // namespace Platform
+} // namespace Kit
