@@ -1,30 +1,27 @@
 #pragma once
-// Formatted text with printf-like patterns ("%d", "%.4f", "$%6.6x", "%5.1f",
-// "%2.2d", "%s") under a set of number-format settings.
+// Formatted text with the printf-like patterns the programs write: "%d",
+// "%.2f", "$%6.6x", "%5.1f", "%2.2d:%2.2d".
 //
-// A specifier is %[index:][-][width][.precision]type, where width and
-// precision may be "*" (taken from the next argument) and type is one of
+// A specifier is %[width][.precision]type, where type is one of
 //   d  integer; precision is the least number of digits (zero-padded)
-//   u  integer, as unsigned
-//   x  integer in upper-case hexadecimal; precision as for d
-//   f  fixed-point number; precision is the number of decimals (default 2)
-//   s  text; precision is the most characters taken
-// "%%" writes a percent sign. A pattern that does not fit its arguments raises
-// EConvertError.
+//   x  integer in upper-case hexadecimal, as a 32-bit unsigned value;
+//      precision as for d
+//   f  fixed-point number; precision is the number of decimals (default 2);
+//      NaN and the infinities are written "Nan", "+Inf" and "-Inf"
+// and width is the least number of characters, padded with blanks on the
+// left. A pattern that does not fit its arguments gives an empty text.
 
 #include <QString>
 #include <QStringView>
-#include <cstdint>
 #include <initializer_list>
 #include <variant>
 
 namespace Kit {
 
-/// The separators used when numbers are written or read.
+/// The decimal separator used when numbers are written or read.
 struct TFormatSettings
 {
     QString DecimalSeparator = QStringLiteral(".");
-    QString ThousandSeparator = QStringLiteral(",");
 };
 
 /// The user's number format, taken from the default QLocale.
@@ -33,33 +30,25 @@ TFormatSettings DefaultFormatSettings();
 /// The user's number format with "." as decimal separator.
 TFormatSettings DotFormatSettings();
 
-/// One argument of Format: an integer, a floating-point number or a text.
+/// One argument of Format: an integer or a floating-point number.
 class TFormatArg
 {
 public:
-    TFormatArg(int v) : m_value(std::int64_t(v)), m_bits(32) {}
-    TFormatArg(unsigned v) : m_value(std::int64_t(v)), m_bits(32) {}
-    TFormatArg(long v) : m_value(std::int64_t(v)) {}
-    TFormatArg(long long v) : m_value(std::int64_t(v)) {}
-    TFormatArg(unsigned long v) : m_value(std::int64_t(v)) {}
-    TFormatArg(unsigned long long v) : m_value(std::int64_t(v)) {}
+    TFormatArg(int v) : m_value(qint64(v)) {}
+    TFormatArg(unsigned v) : m_value(qint64(v)) {}
     TFormatArg(double v) : m_value(v) {}
     TFormatArg(float v) : m_value(double(v)) {}
-    TFormatArg(const QString &v) : m_value(v) {}
-    TFormatArg(const char *v) : m_value(QString::fromUtf8(v)) {}
 
-    const std::variant<std::int64_t, double, QString> &Value() const { return m_value; }
-    /// Width of the integer type the value came from (32 or 64); negative
-    /// values are written in hexadecimal as two's complement of that width.
-    int Bits() const { return m_bits; }
+    const std::variant<qint64, double> &Value() const { return m_value; }
 
 private:
-    std::variant<std::int64_t, double, QString> m_value;
-    int m_bits = 64;
+    std::variant<qint64, double> m_value;
 };
 
 /// The pattern with its specifiers replaced, numbers in the given format.
-QString Format(QStringView pattern, std::initializer_list<TFormatArg> args, const TFormatSettings &settings);
+/// `ok`, when given, tells whether the pattern fitted its arguments.
+QString Format(QStringView pattern, std::initializer_list<TFormatArg> args, const TFormatSettings &settings,
+               bool *ok = nullptr);
 
 /// The pattern with its specifiers replaced, numbers in the user's format.
 QString Format(QStringView pattern, std::initializer_list<TFormatArg> args);

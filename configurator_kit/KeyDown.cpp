@@ -1,7 +1,5 @@
 #include "configurator_kit/KeyDown.h"
 
-#include "configurator_kit/Application.h"
-
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -11,8 +9,7 @@ namespace {
 class KeyDownFilter : public QObject
 {
 public:
-    KeyDownFilter(QWidget *sender, Kit::TKeyEvent handler)
-        : QObject(sender), FSender(sender), FHandler(std::move(handler))
+    KeyDownFilter(QWidget *sender, Kit::TKeyEvent handler) : QObject(sender), m_sender(sender), m_handler(std::move(handler))
     {
     }
 
@@ -21,25 +18,18 @@ protected:
     {
         if (event->type() != QEvent::KeyPress)
             return QObject::eventFilter(watched, event);
-        auto *keyEvent = static_cast<QKeyEvent *>(event);
-        const bool enter = keyEvent->key() == Qt::Key_Return || keyEvent->key() == Qt::Key_Enter;
-        int key = enter ? Kit::VK_RETURN : keyEvent->key();
-        try {
-            FHandler(FSender, key);
-        } catch (...) {
-            TApplication::HandleException();
+        const int qtKey = static_cast<QKeyEvent *>(event)->key();
+        int key = qtKey == Qt::Key_Return || qtKey == Qt::Key_Enter ? Kit::VK_RETURN : qtKey;
+        m_handler(m_sender, key);
+        if (key != 0)
             return false;
-        }
-        if (key == 0) {
-            event->accept();
-            return true;
-        }
-        return false;
+        event->accept();
+        return true;
     }
 
 private:
-    QWidget *FSender;
-    Kit::TKeyEvent FHandler;
+    QWidget *m_sender;
+    Kit::TKeyEvent m_handler;
 };
 
 } // namespace

@@ -5,9 +5,8 @@
 #include "configurator_kit/Application.h"
 #include "configurator_kit/ColorDialog.h"
 #include "configurator_kit/Convert.h"
-#include "platform/Exceptions.h"
 #include "configurator_kit/Format.h"
-#include "configurator_kit/KeyDown.h"
+#include "configurator_kit/EnterEdit.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -43,17 +42,6 @@ void replaceFirst(QString &text, const QString &placeholder, const QString &valu
     const qsizetype pos = text.indexOf(placeholder);
     if (pos >= 0)
         text.replace(pos, placeholder.size(), value);
-}
-
-// A double as single precision; values beyond its range become infinite.
-float toSingle(double value)
-{
-    constexpr double max = std::numeric_limits<float>::max();
-    if (value > max)
-        return std::numeric_limits<float>::infinity();
-    if (value < -max)
-        return -std::numeric_limits<float>::infinity();
-    return float(value); // also a NaN
 }
 
 // Draws the items of the colour-node list through the dialog (owner-drawn
@@ -143,38 +131,41 @@ TMainDialog::TMainDialog(QWidget *parent) : QWidget(parent), ui(std::make_unique
 
     ui->ListBoxColorNodes->setItemDelegate(new ColorNodeDelegate(this));
 
-    using Kit::Guarded;
-    auto keyDown = [this](QWidget *edit, void (TMainDialog::*handler)(QObject *, int &)) {
-        Kit::OnKeyDown(edit, [this, handler](QObject *sender, int &key) { (this->*handler)(sender, key); });
-    };
-    keyDown(ui->EditBarcount, &TMainDialog::EditBarcountKeyDown);
-    keyDown(ui->EditMinLevel, &TMainDialog::EditMinLevelKeyDown);
-    keyDown(ui->EditSegmentSize, &TMainDialog::EditSegmentSizeKeyDown);
-    keyDown(ui->EditGapSize, &TMainDialog::EditGapSizeKeyDown);
-    keyDown(ui->EditColorNodeLevel, &TMainDialog::EditColorNodeLevelKeyDown);
-    keyDown(ui->EditAutoZeroInterval, &TMainDialog::EditAutoZeroIntervalKeyDown);
-
-    connect(ui->RadioButtonNormal, &QRadioButton::clicked, this, Guarded([this] { RadioButtonNormalClick(); }));
+    connect(ui->RadioButtonNormal, &QRadioButton::clicked, this, [this] { RadioButtonNormalClick(); });
     connect(ui->RadioButtonBiDirectional, &QRadioButton::clicked, this,
-            Guarded([this] { RadioButtonNormalClick(); }));
-    connect(ui->RadioButtonVertical, &QRadioButton::clicked, this, Guarded([this] { RadioButtonVerticalClick(); }));
+            [this] { RadioButtonNormalClick(); });
+    connect(ui->RadioButtonVertical, &QRadioButton::clicked, this, [this] { RadioButtonVerticalClick(); });
     connect(ui->RadioButtonHorizontal, &QRadioButton::clicked, this,
-            Guarded([this] { RadioButtonVerticalClick(); }));
+            [this] { RadioButtonVerticalClick(); });
     connect(ui->ListBoxColorNodes, &QListWidget::itemSelectionChanged, this,
-            Guarded([this] { ListBoxColorNodesClick(); }));
-    connect(ui->ButtonAddColorNode, &QPushButton::clicked, this, Guarded([this] { ButtonAddColorNodeClick(); }));
-    connect(ui->ButtonDelColorNode, &QPushButton::clicked, this, Guarded([this] { ButtonDelColorNodeClick(); }));
-    connect(ui->ButtonSimpleScheme, &QPushButton::clicked, this, Guarded([this] { ButtonSimpleSchemeClick(); }));
-    connect(ui->ButtonSoundScheme, &QPushButton::clicked, this, Guarded([this] { ButtonSoundSchemeClick(); }));
-    connect(ui->ButtonRainbowScheme, &QPushButton::clicked, this, Guarded([this] { ButtonRainbowSchemeClick(); }));
-    connect(ui->CheckBoxAutoZero, &QCheckBox::clicked, this, Guarded([this] { CheckBoxAutoZeroClick(); }));
-    connect(ui->ButtonRamp, &QPushButton::clicked, this, Guarded([this] { ButtonRampClick(); }));
-    connect(ui->ButtonSinus, &QPushButton::clicked, this, Guarded([this] { ButtonSinusClick(); }));
-    connect(ui->ButtonCopy, &QPushButton::clicked, this, Guarded([this] { ButtonCopyClick(); }));
+            [this] { ListBoxColorNodesClick(); });
+    connect(ui->ButtonAddColorNode, &QPushButton::clicked, this, [this] { ButtonAddColorNodeClick(); });
+    connect(ui->ButtonDelColorNode, &QPushButton::clicked, this, [this] { ButtonDelColorNodeClick(); });
+    connect(ui->ButtonSimpleScheme, &QPushButton::clicked, this, [this] { ButtonSimpleSchemeClick(); });
+    connect(ui->ButtonSoundScheme, &QPushButton::clicked, this, [this] { ButtonSoundSchemeClick(); });
+    connect(ui->ButtonRainbowScheme, &QPushButton::clicked, this, [this] { ButtonRainbowSchemeClick(); });
+    connect(ui->CheckBoxAutoZero, &QCheckBox::clicked, this, [this] { CheckBoxAutoZeroClick(); });
+    connect(ui->ButtonRamp, &QPushButton::clicked, this, [this] { ButtonRampClick(); });
+    connect(ui->ButtonSinus, &QPushButton::clicked, this, [this] { ButtonSinusClick(); });
+    connect(ui->ButtonCopy, &QPushButton::clicked, this, [this] { ButtonCopyClick(); });
     ui->PanelColorOn->installEventFilter(this);
     ui->PanelColorOff->installEventFilter(this);
 
     FormCreate();
+
+    TLedMeter *meter = FLedMeter;
+    Kit::ApplyOnEnter(ui->EditBarcount, Kit::StrToInt, meter, &TLedMeter::SetBarCount);
+    Kit::ApplyOnEnter(ui->EditMinLevel, Kit::StrToSingle, meter, &TLedMeter::SetMinLevel);
+    Kit::ApplyOnEnter(ui->EditSegmentSize, Kit::StrToInt, meter, &TLedMeter::SetSegmentSize);
+    Kit::ApplyOnEnter(ui->EditGapSize, Kit::StrToInt, meter, &TLedMeter::SetGapSize);
+    Kit::ApplyOnEnter<float>(
+        ui->EditColorNodeLevel, Kit::StrToSingle,
+        [this](float level) {
+            if (TColorNode *node = FLedMeter->ColorNodes()->Items(SelectedColorNode()))
+                node->SetLevel(level);
+        },
+        Kit::TBadText::Ignore);
+    Kit::ApplyOnEnter(ui->EditAutoZeroInterval, Kit::StrToInt, meter, &TLedMeter::SetAutoZeroInterval);
 }
 
 TMainDialog::~TMainDialog()
@@ -191,16 +182,15 @@ void TMainDialog::FormCreate()
     // Created without a parent: the preview dialog adopts it.
     FLedMeter = new TLedMeter(nullptr);
     FLedMeter->setObjectName(QStringLiteral("LedMeter"));
-    using Kit::Guarded;
-    connect(FLedMeter, &TLedMeter::OnChange, this, Guarded([this](TLedMeter *sender) { LedMeterChange(sender); }));
+    connect(FLedMeter, &TLedMeter::OnChange, this, [this](TLedMeter *sender) { LedMeterChange(sender); });
     connect(FLedMeter, &TGraphicControl::OnMouseDown, this,
-            Guarded([this](TGraphicControl *sender, Qt::MouseButton button, TShiftState shift, int x, int y) {
+            [this](TGraphicControl *sender, Qt::MouseButton button, TShiftState shift, int x, int y) {
                 LedMeterMouseDown(sender, button, shift, x, y);
-            }));
+            });
     connect(FLedMeter, &TGraphicControl::OnMouseMove, this,
-            Guarded([this](TGraphicControl *sender, TShiftState shift, int x, int y) {
+            [this](TGraphicControl *sender, TShiftState shift, int x, int y) {
                 LedMeterMouseMove(sender, shift, x, y);
-            }));
+            });
     UpdateControls();
 }
 
@@ -270,61 +260,6 @@ void TMainDialog::UpdateControls()
         shown.remove(u'\r');
         ui->EditCode->setPlainText(shown);
     }
-}
-
-void TMainDialog::EditBarcountKeyDown(QObject *, int &Key)
-{
-    if (Key != Kit::VK_RETURN)
-        return;
-    Key = 0;
-    FLedMeter->SetBarCount(Kit::StrToInt(ui->EditBarcount->text()));
-}
-
-void TMainDialog::EditMinLevelKeyDown(QObject *, int &Key)
-{
-    if (Key != Kit::VK_RETURN)
-        return;
-    Key = 0;
-    FLedMeter->SetMinLevel(Kit::StrToSingle(ui->EditMinLevel->text()));
-}
-
-void TMainDialog::EditSegmentSizeKeyDown(QObject *, int &Key)
-{
-    if (Key != Kit::VK_RETURN)
-        return;
-    Key = 0;
-    FLedMeter->SetSegmentSize(Kit::StrToInt(ui->EditSegmentSize->text()));
-}
-
-void TMainDialog::EditGapSizeKeyDown(QObject *, int &Key)
-{
-    if (Key != Kit::VK_RETURN)
-        return;
-    Key = 0;
-    FLedMeter->SetGapSize(Kit::StrToInt(ui->EditGapSize->text()));
-}
-
-void TMainDialog::EditColorNodeLevelKeyDown(QObject *, int &Key)
-{
-    if (Key != Kit::VK_RETURN)
-        return;
-    Key = 0;
-    float value;
-    try {
-        value = Kit::StrToSingle(ui->EditColorNodeLevel->text());
-    } catch (const EConvertError &) {
-        return; // ignored without a message
-    }
-    if (TColorNode *node = FLedMeter->ColorNodes()->Items(SelectedColorNode()))
-        node->SetLevel(value);
-}
-
-void TMainDialog::EditAutoZeroIntervalKeyDown(QObject *, int &Key)
-{
-    if (Key != Kit::VK_RETURN)
-        return;
-    Key = 0;
-    FLedMeter->SetAutoZeroInterval(Kit::StrToInt(ui->EditAutoZeroInterval->text()));
 }
 
 void TMainDialog::RadioButtonNormalClick()
@@ -454,10 +389,10 @@ void TMainDialog::ButtonSinusClick()
         const float mid = FLedMeter->LevelRange() * 0.5f + FLedMeter->MinLevel();
         for (int i = 0; i < n; ++i)
             FLedMeter->SetLevels(
-                i, toSingle(double(FLedMeter->LevelRange()) * std::sin(i * twoPi / n) * 0.5 + double(mid)));
+                i, Kit::ToSingle(double(FLedMeter->LevelRange()) * std::sin(i * twoPi / n) * 0.5 + double(mid)));
     } else {
         for (int i = 0; i < n; ++i)
-            FLedMeter->SetLevels(i, toSingle(double(FLedMeter->LevelRange()) * std::sin(i * twoPi / n) * 0.5));
+            FLedMeter->SetLevels(i, Kit::ToSingle(double(FLedMeter->LevelRange()) * std::sin(i * twoPi / n) * 0.5));
     }
 }
 
@@ -495,14 +430,10 @@ bool TMainDialog::eventFilter(QObject *watched, QEvent *event)
         auto *mouse = static_cast<QMouseEvent *>(event);
         auto *panel = static_cast<QWidget *>(watched);
         if (mouse->button() == Qt::LeftButton && panel->rect().contains(mouse->position().toPoint())) {
-            try {
-                if (watched == ui->PanelColorOn)
-                    PanelColorOnClick();
-                else
-                    PanelColorOffClick();
-            } catch (...) {
-                TApplication::HandleException();
-            }
+            if (watched == ui->PanelColorOn)
+                PanelColorOnClick();
+            else
+                PanelColorOffClick();
             return true;
         }
     }

@@ -59,12 +59,6 @@ public:
     int ColorNodeItemHeight() const;
 
     // Event handlers, named after the component and event they serve.
-    void EditBarcountKeyDown(QObject *Sender, int &Key);
-    void EditMinLevelKeyDown(QObject *Sender, int &Key);
-    void EditSegmentSizeKeyDown(QObject *Sender, int &Key);
-    void EditGapSizeKeyDown(QObject *Sender, int &Key);
-    void EditColorNodeLevelKeyDown(QObject *Sender, int &Key);
-    void EditAutoZeroIntervalKeyDown(QObject *Sender, int &Key);
     void RadioButtonNormalClick();
     void RadioButtonVerticalClick();
     void ListBoxColorNodesClick();

@@ -124,7 +124,7 @@ TDisplayExamplesDialog::TDisplayExamplesDialog(QWidget *parent)
         auto *timer = new QTimer(this);
         timer->setObjectName(QLatin1String(name));
         timer->setInterval(interval);
-        connect(timer, &QTimer::timeout, this, Kit::Guarded(handler));
+        connect(timer, &QTimer::timeout, this, handler);
         return timer;
     };
     TimerDisplay3 = makeTimer("TimerDisplay3", 500, [this] { TimerDisplay3Timer(); });
@@ -143,7 +143,7 @@ TDisplayExamplesDialog::TDisplayExamplesDialog(QWidget *parent)
     ActionStartStop = new QAction(ActionListDisplay5);
     ActionStartStop->setObjectName(QStringLiteral("ActionStartStop"));
     ActionStartStop->setToolTip(tr("Start or stop the stopwatch"));
-    connect(ActionStartStop, &QAction::triggered, this, Kit::Guarded([this] { ActionStartStopExecute(); }));
+    connect(ActionStartStop, &QAction::triggered, this, [this] { ActionStartStopExecute(); });
     setActionImage(0);
 
     ToolBar1 = new QToolBar(ui->GroupBoxExample5);
@@ -158,7 +158,7 @@ TDisplayExamplesDialog::TDisplayExamplesDialog(QWidget *parent)
     ToolBar1->addWidget(ToolButton1);
 
     ui->PanelMouse->installEventFilter(this);
-    connect(ui->TrackBarSOG, &QSlider::valueChanged, this, Kit::Guarded([this] { TrackBarSOGChange(); }));
+    connect(ui->TrackBarSOG, &QSlider::valueChanged, this, [this] { TrackBarSOGChange(); });
 
     FormCreate();
 
@@ -258,11 +258,7 @@ bool TDisplayExamplesDialog::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == ui->PanelMouse && event->type() == QEvent::MouseMove) {
         const QPoint pos = static_cast<QMouseEvent *>(event)->position().toPoint();
-        try {
-            PanelMouseMouseMove(pos.x(), pos.y());
-        } catch (...) {
-            TApplication::HandleException();
-        }
+        PanelMouseMouseMove(pos.x(), pos.y());
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -8,7 +8,7 @@
 #include "configurator_kit/ColorDialog.h"
 #include "configurator_kit/Convert.h"
 #include "configurator_kit/Format.h"
-#include "configurator_kit/KeyDown.h"
+#include "configurator_kit/EnterEdit.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -56,26 +56,27 @@ TMainDialog::TMainDialog(QWidget *parent)
     FormCreate();
 
     connect(ui->ComboBoxModules, &QComboBox::editTextChanged, this,
-            Kit::Guarded([this] { ComboBoxModulesChange(); }));
-    Kit::OnKeyDown(ui->ComboBoxModules, [this](QObject *s, int &k) { EditModulesKeyDown(s, k); });
+            [this] { ComboBoxModulesChange(); });
+    TSegmentDisplay *display = FSegmentDisplay;
+    Kit::ApplyOnEnter<QString>(ui->ComboBoxModules, Kit::AsText, [display](const QString &text) { display->SetModules(text); });
     connect(ui->ComboBoxText, &QComboBox::editTextChanged, this,
-            Kit::Guarded([this] { ComboBoxTextChange(); }));
-    Kit::OnKeyDown(ui->ComboBoxText, [this](QObject *s, int &k) { EditTextKeyDown(s, k); });
-    Kit::OnKeyDown(ui->EditPadding, [this](QObject *s, int &k) { EditPaddingKeyDown(s, k); });
+            [this] { ComboBoxTextChange(); });
+    Kit::ApplyOnEnter<QString>(ui->ComboBoxText, Kit::AsText, [display](const QString &text) { display->SetText(text); });
+    Kit::ApplyOnEnter(ui->EditPadding, Kit::StrToInt, display, &TSegmentDisplay::SetPadding);
     connect(ui->ComboBoxAlignment, &QComboBox::currentIndexChanged, this,
-            Kit::Guarded([this] { ComboBoxAlignmentChange(); }));
+            [this] { ComboBoxAlignmentChange(); });
     connect(ui->ComboBoxColorSet, &QComboBox::currentIndexChanged, this,
-            Kit::Guarded([this] { ComboBoxColorSetChange(); }));
+            [this] { ComboBoxColorSetChange(); });
     for (QPushButton *button : {ui->Button2, ui->Button3, ui->Button4})
-        connect(button, &QPushButton::clicked, this, Kit::Guarded([this, button] { Button2Click(button); }));
+        connect(button, &QPushButton::clicked, this, [this, button] { Button2Click(button); });
     connect(ui->CheckBoxDarkVisible, &QCheckBox::toggled, this,
-            Kit::Guarded([this] { CheckBoxDarkVisibleChange(); }));
+            [this] { CheckBoxDarkVisibleChange(); });
     connect(ui->CheckBoxInnerGlow, &QCheckBox::toggled, this,
-            Kit::Guarded([this] { CheckBoxInnerGlowChange(); }));
+            [this] { CheckBoxInnerGlowChange(); });
     connect(ui->ComboBoxStyle, &QComboBox::currentIndexChanged, this,
-            Kit::Guarded([this] { ComboBoxStyleChange(); }));
-    connect(ui->ButtonCopy, &QPushButton::clicked, this, Kit::Guarded([this] { ButtonCopyClick(); }));
-    connect(ui->ButtonExamples, &QPushButton::clicked, this, Kit::Guarded([this] { ButtonExamplesClick(); }));
+            [this] { ComboBoxStyleChange(); });
+    connect(ui->ButtonCopy, &QPushButton::clicked, this, [this] { ButtonCopyClick(); });
+    connect(ui->ButtonExamples, &QPushButton::clicked, this, [this] { ButtonExamplesClick(); });
 
     // The window keeps its size; it is laid out for exactly this client area.
     setFixedSize(size());
@@ -96,7 +97,7 @@ void TMainDialog::FormCreate()
     FSegmentDisplay->SetModules(QStringLiteral("8.8.8.8."));
     FSegmentDisplay->SetText(" 12.3");
     connect(FSegmentDisplay, &TSegmentDisplay::OnChanged, this,
-            Kit::Guarded([this](TSegmentDisplay *sender) { DisplayChanged(sender); }));
+            [this](TSegmentDisplay *sender) { DisplayChanged(sender); });
 
     TSegmentDisplay *display = FSegmentDisplay;
     TDesign *design = display->Design();
@@ -151,33 +152,9 @@ void TMainDialog::ComboBoxModulesChange()
     FSegmentDisplay->SetModules(ui->ComboBoxModules->currentText());
 }
 
-void TMainDialog::EditModulesKeyDown(QObject *, int &Key)
-{
-    if (Key != Kit::VK_RETURN)
-        return;
-    FSegmentDisplay->SetModules(ui->ComboBoxModules->currentText());
-    Key = 0;
-}
-
 void TMainDialog::ComboBoxTextChange()
 {
     FSegmentDisplay->SetText(ui->ComboBoxText->currentText());
-}
-
-void TMainDialog::EditTextKeyDown(QObject *, int &Key)
-{
-    if (Key != Kit::VK_RETURN)
-        return;
-    FSegmentDisplay->SetText(ui->ComboBoxText->currentText());
-    Key = 0;
-}
-
-void TMainDialog::EditPaddingKeyDown(QObject *, int &Key)
-{
-    if (Key != Kit::VK_RETURN)
-        return;
-    FSegmentDisplay->SetPadding(Kit::StrToInt(ui->EditPadding->text()));
-    Key = 0;
 }
 
 void TMainDialog::ComboBoxAlignmentChange()

@@ -53,10 +53,7 @@ public:
 private:
     void FormCreate();
     void ComboBoxModulesChange();
-    void EditModulesKeyDown(QObject *Sender, int &Key);
     void ComboBoxTextChange();
-    void EditTextKeyDown(QObject *Sender, int &Key);
-    void EditPaddingKeyDown(QObject *Sender, int &Key);
     void ComboBoxAlignmentChange();
     void ComboBoxColorSetChange();
     void Button2Click(QPushButton *Sender);

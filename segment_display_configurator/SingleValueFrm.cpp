@@ -5,7 +5,7 @@
 #include "configurator_kit/Application.h"
 #include "configurator_kit/Convert.h"
 #include "configurator_kit/Format.h"
-#include "configurator_kit/KeyDown.h"
+#include "configurator_kit/EnterEdit.h"
 
 
 namespace SegmentDisplayConfigurator {
@@ -15,11 +15,11 @@ TSingleValueFrame::TSingleValueFrame(QWidget *parent)
 {
     ui->setupUi(this);
     FValueFormat = QStringLiteral("%.4f");
-    connect(ui->ButtonUp, &QPushButton::clicked, this, Kit::Guarded([this] { ButtonUpClick(); }));
-    connect(ui->ButtonDown, &QPushButton::clicked, this, Kit::Guarded([this] { ButtonDownClick(); }));
+    connect(ui->ButtonUp, &QPushButton::clicked, this, [this] { ButtonUpClick(); });
+    connect(ui->ButtonDown, &QPushButton::clicked, this, [this] { ButtonDownClick(); });
     connect(ui->ButtonDefault, &QPushButton::clicked, this,
-            Kit::Guarded([this] { ButtonDefaultClick(); }));
-    Kit::OnKeyDown(ui->EditValue, [this](QObject *sender, int &key) { EditValueKeyDown(sender, key); });
+            [this] { ButtonDefaultClick(); });
+    Kit::ApplyOnEnter(ui->EditValue, Kit::StrToSingle, this, &TSingleValueFrame::SetValue);
 }
 
 TSingleValueFrame::~TSingleValueFrame() = default;
@@ -33,7 +33,7 @@ void TSingleValueFrame::Setup(float initialValue, float step, float defaultValue
     FDefaultValue = defaultValue;
     if (onValueChange)
         FHandlerConnection = connect(this, &TSingleValueFrame::OnValueChange, this,
-                                     Kit::Guarded(std::move(onValueChange)));
+                                     std::move(onValueChange));
 }
 
 void TSingleValueFrame::SetValue(float X)
@@ -72,14 +72,6 @@ void TSingleValueFrame::ButtonDownClick()
 void TSingleValueFrame::ButtonDefaultClick()
 {
     SetValue(FDefaultValue);
-}
-
-void TSingleValueFrame::EditValueKeyDown(QObject *, int &Key)
-{
-    if (Key != Kit::VK_RETURN)
-        return;
-    Key = 0;
-    SetValue(Kit::StrToSingle(ui->EditValue->text()));
 }
 
 } // namespace SegmentDisplayConfigurator

@@ -52,7 +52,6 @@ private:
     void ButtonUpClick();
     void ButtonDownClick();
     void ButtonDefaultClick();
-    void EditValueKeyDown(QObject *Sender, int &Key);
 
     std::unique_ptr<Ui::TSingleValueFrame> ui;
     float FValue = 0.0f;

@@ -3,9 +3,8 @@
 #include "configurator_kit/Application.h"
 #include "configurator_kit/ColorDialog.h"
 #include "configurator_kit/Convert.h"
-#include "platform/Exceptions.h"
 #include "configurator_kit/Format.h"
-#include "configurator_kit/KeyDown.h"
+#include "configurator_kit/EnterEdit.h"
 #include "signal_strength_configurator/PreviewDlg.h"
 
 #include <QMouseEvent>
@@ -39,17 +38,19 @@ TMainDialog::TMainDialog(QWidget *parent) : QWidget(parent)
     FColorDialog->SetColor(clBlack);
     FColorDialog->SetCustomColors(TColorDialog::StandardCustomColors());
 
-    Kit::OnKeyDown(EditLevel, [this](QObject *Sender, int &Key) { EditLevelKeyDown(Sender, Key); });
-    Kit::OnKeyDown(EditMinLevel, [this](QObject *Sender, int &Key) { EditMinLevelKeyDown(Sender, Key); });
-    Kit::OnKeyDown(EditMaxLevel, [this](QObject *Sender, int &Key) { EditMaxLevelKeyDown(Sender, Key); });
-    Kit::OnKeyDown(EditBarCount, [this](QObject *Sender, int &Key) { EditBarCountKeyDown(Sender, Key); });
-    Kit::OnKeyDown(EditGapSize, [this](QObject *Sender, int &Key) { EditGapSizeKeyDown(Sender, Key); });
-    connect(EditBarCount, &QLineEdit::textChanged, this, Kit::Guarded([this] { EditBarCountChange(); }));
+    connect(EditBarCount, &QLineEdit::textChanged, this, [this] { EditBarCountChange(); });
     for (QWidget *panel : {static_cast<QWidget *>(PanelBrightColor), static_cast<QWidget *>(PanelDarkColor),
                            static_cast<QWidget *>(PanelBackground)})
         panel->installEventFilter(this);
 
     FormCreate();
+
+    TSignalStrength *control = FSignalStrength;
+    Kit::ApplyOnEnter(EditLevel, Kit::StrToSingle, control, &TSignalStrength::SetLevel);
+    Kit::ApplyOnEnter(EditMinLevel, Kit::StrToSingle, control, &TSignalStrength::SetMinLevel);
+    Kit::ApplyOnEnter(EditMaxLevel, Kit::StrToSingle, control, &TSignalStrength::SetMaxLevel);
+    Kit::ApplyOnEnter(EditBarCount, Kit::StrToInt, control, &TSignalStrength::SetBarCount);
+    Kit::ApplyOnEnter(EditGapSize, Kit::StrToInt, control, &TSignalStrength::SetGapSize);
 }
 
 TMainDialog::~TMainDialog()
@@ -68,7 +69,7 @@ void TMainDialog::FormCreate()
     FSignalStrength->SetLevel(0.5f);
     // Its border spacing, SignalStrengthBorderSpacing, is kept by the preview.
     connect(FSignalStrength, &TSignalStrength::OnChanged, this,
-            Kit::Guarded([this](TSignalStrength *Sender) { UpdateControls(Sender); }));
+            [this](TSignalStrength *Sender) { UpdateControls(Sender); });
 }
 
 void TMainDialog::FormShow()
@@ -82,11 +83,7 @@ void TMainDialog::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
     // The dialog being shown, not the window system restoring it.
     if (!event->spontaneous()) {
-        try {
-            FormShow();
-        } catch (...) {
-            TApplication::HandleException();
-        }
+        FormShow();
     }
 }
 
@@ -133,80 +130,21 @@ bool TMainDialog::eventFilter(QObject *watched, QEvent *event)
         auto *mouse = static_cast<QMouseEvent *>(event);
         auto *panel = qobject_cast<QWidget *>(watched);
         if (panel && mouse->button() == Qt::LeftButton && panel->rect().contains(mouse->position().toPoint())) {
-            try {
-                if (watched == PanelBrightColor)
-                    PanelBrightColorClick();
-                else if (watched == PanelDarkColor)
-                    PanelDarkColorClick();
-                else if (watched == PanelBackground)
-                    PanelBackgroundClick();
-            } catch (...) {
-                TApplication::HandleException();
-            }
+            if (watched == PanelBrightColor)
+                PanelBrightColorClick();
+            else if (watched == PanelDarkColor)
+                PanelDarkColorClick();
+            else if (watched == PanelBackground)
+                PanelBackgroundClick();
             return true;
         }
     }
     return QWidget::eventFilter(watched, event);
 }
 
-void TMainDialog::EditLevelKeyDown(QObject *Sender, int &Key)
-{
-    Q_UNUSED(Sender);
-    if (Key != Kit::VK_RETURN)
-        return;
-    const float value = Kit::StrToSingle(EditLevel->text());
-    if (FSignalStrength)
-        FSignalStrength->SetLevel(value);
-    Key = 0;
-}
-
-void TMainDialog::EditMinLevelKeyDown(QObject *Sender, int &Key)
-{
-    Q_UNUSED(Sender);
-    if (Key != Kit::VK_RETURN)
-        return;
-    const float value = Kit::StrToSingle(EditMinLevel->text());
-    if (FSignalStrength)
-        FSignalStrength->SetMinLevel(value);
-    Key = 0;
-}
-
-void TMainDialog::EditMaxLevelKeyDown(QObject *Sender, int &Key)
-{
-    Q_UNUSED(Sender);
-    if (Key != Kit::VK_RETURN)
-        return;
-    const float value = Kit::StrToSingle(EditMaxLevel->text());
-    if (FSignalStrength)
-        FSignalStrength->SetMaxLevel(value);
-    Key = 0;
-}
-
 void TMainDialog::EditBarCountChange()
 {
     // Nothing: the bar count applies on Enter.
-}
-
-void TMainDialog::EditBarCountKeyDown(QObject *Sender, int &Key)
-{
-    Q_UNUSED(Sender);
-    if (Key != Kit::VK_RETURN)
-        return;
-    const int value = Kit::StrToInt(EditBarCount->text());
-    if (FSignalStrength)
-        FSignalStrength->SetBarCount(value);
-    Key = 0;
-}
-
-void TMainDialog::EditGapSizeKeyDown(QObject *Sender, int &Key)
-{
-    Q_UNUSED(Sender);
-    if (Key != Kit::VK_RETURN)
-        return;
-    const int value = Kit::StrToInt(EditGapSize->text());
-    if (FSignalStrength)
-        FSignalStrength->SetGapSize(value);
-    Key = 0;
 }
 
 void TMainDialog::PanelBrightColorClick()

@@ -56,12 +56,7 @@ private:
     void FormCreate();
     void FormShow();
 
-    void EditLevelKeyDown(QObject *Sender, int &Key);
-    void EditMinLevelKeyDown(QObject *Sender, int &Key);
-    void EditMaxLevelKeyDown(QObject *Sender, int &Key);
     void EditBarCountChange();
-    void EditBarCountKeyDown(QObject *Sender, int &Key);
-    void EditGapSizeKeyDown(QObject *Sender, int &Key);
     void PanelBrightColorClick();
     void PanelDarkColorClick();
     void PanelBackgroundClick();

@@ -1,6 +1,6 @@
 #include "signal_strength_configurator/PreviewDlg.h"
 
-#include "configurator_kit/Application.h"
+#include "configurator_kit/Convert.h"
 #include "configurator_kit/Format.h"
 #include "signal_strength_configurator/MainDlg.h"
 
@@ -13,25 +13,6 @@
 namespace SignalStrengthConfigurator {
 
 TPreviewDialog *PreviewDialog = nullptr;
-
-namespace {
-
-// The single-precision value of a double, infinite where it is beyond the
-// range of float (as the conversion rounds), without relying on the
-// conversion of out-of-range values.
-float toSingle(double value)
-{
-    constexpr double Overflow = 340282356779733661637539395458142568448.0; // 2^128 - 2^103
-    if (std::isnan(value))
-        return std::numeric_limits<float>::quiet_NaN();
-    if (value >= Overflow)
-        return std::numeric_limits<float>::infinity();
-    if (value <= -Overflow)
-        return -std::numeric_limits<float>::infinity();
-    return static_cast<float>(value);
-}
-
-} // namespace
 
 TPreviewDialog::TPreviewDialog(QWidget *parent) : QWidget(parent)
 {
@@ -51,7 +32,7 @@ TPreviewDialog::TPreviewDialog(QWidget *parent) : QWidget(parent)
     LabelSize->setFixedSize(LabelSize->size());
 
     connect(TrackBarLevel, &QSlider::valueChanged, this,
-            Kit::Guarded([this](int position) { TrackBarLevelChange(position); }));
+            [this](int position) { TrackBarLevelChange(position); });
 
     // Centred on the main form.
     if (MainDialog)
@@ -118,11 +99,7 @@ void TPreviewDialog::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     ArrangeControls();
-    try {
-        FormResize();
-    } catch (...) {
-        TApplication::HandleException();
-    }
+    FormResize();
 }
 
 void TPreviewDialog::closeEvent(QCloseEvent *event)
@@ -147,7 +124,7 @@ void TPreviewDialog::TrackBarLevelChange(int position)
     const float range = control->MaxLevel() - control->MinLevel();
     const double rangeD =
         std::isfinite(range) ? double(range) : double(control->MaxLevel()) - double(control->MinLevel());
-    control->SetLevel(toSingle(double(control->MinLevel()) + rangeD * (position / 100.0)));
+    control->SetLevel(Kit::ToSingle(double(control->MinLevel()) + rangeD * (position / 100.0)));
 }
 
 } // namespace SignalStrengthConfigurator

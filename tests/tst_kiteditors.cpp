@@ -1,6 +1,5 @@
 #include "configurator_kit/Application.h"
 #include "configurator_kit/ColorDialog.h"
-#include "platform/Exceptions.h"
 #include "configurator_kit/KeyDown.h"
 
 #include <QComboBox>
@@ -106,10 +105,10 @@ private slots:
         QStringList messages;
         TApplication::SetMessageHook([&messages](const QString &m) { messages << m; });
         QLineEdit edit;
+        // A handler that fails reports its error and leaves the key.
         Kit::OnKeyDown(&edit, [](QObject *, int &key) {
-            if (key == Kit::VK_RETURN) {
-                throw EConvertError(QStringLiteral("\"x\" is an invalid integer"));
-            }
+            if (key == Kit::VK_RETURN)
+                TApplication::ShowException(QStringLiteral("\"x\" is an invalid integer"));
         });
         QSignalSpy returnPressed(&edit, &QLineEdit::returnPressed);
         QTest::keyClick(&edit, Qt::Key_Return);
