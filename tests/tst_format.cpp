@@ -1,6 +1,6 @@
-// Formatted text: the patterns the programs use, numbers under
-// the user's format and under the dot format, and patterns that do not fit
-// their arguments.
+// Formatted text: the patterns the programs use, numbers under the user's
+// format and under the dot format, and patterns that do not fit their
+// arguments.
 
 #include "configurator_kit/Format.h"
 #include "tests/LocaleScope.h"

@@ -1,8 +1,8 @@
-// The LED meter configurator, driven through its real
-// dialogs: the forms as CreateForms makes them, found by objectName; the
-// snippet; every editor with good and bad text; the colour-node list and its
-// buttons; Ramp, Sinus and auto-zero; the mouse on the meter; the preview's
-// layout; and closing the windows in either order.
+// The LED meter configurator, driven through its real dialogs: the forms as
+// CreateForms makes them, found by objectName; the snippet; every editor with
+// good and bad text; the colour-node list and its buttons; Ramp, Sinus and
+// auto-zero; the mouse on the meter; the preview's layout; and closing the
+// windows in either order.
 
 #include "LocaleScope.h"
 #include "controls/LedMeter.h"

@@ -12,7 +12,7 @@
 
 using namespace SegmentDisplayConfigurator;
 
-class TestSegmentExamples : public QObject
+class tst_SegmentExamples : public QObject
 {
     Q_OBJECT
 
@@ -235,7 +235,7 @@ private slots:
 int main(int argc, char **argv)
 {
     TApplication app(argc, argv);
-    TestSegmentExamples test;
+    tst_SegmentExamples test;
     return QTest::qExec(&test, argc, argv);
 }
 

@@ -67,7 +67,7 @@ void typeInto(QWidget *w, const QString &text, bool enter = true)
 
 } // namespace
 
-class TestSegmentMainDialog : public QObject
+class tst_SegmentMainDialog : public QObject
 {
     Q_OBJECT
 
@@ -407,7 +407,7 @@ private slots:
 int main(int argc, char **argv)
 {
     TApplication app(argc, argv);
-    TestSegmentMainDialog test;
+    tst_SegmentMainDialog test;
     return QTest::qExec(&test, argc, argv);
 }
 

@@ -1,9 +1,9 @@
-// The signal strength configurator, driven through its
-// real dialogs by object name: the start state, the five Enter-to-apply
-// editors and their conversion errors, the track bar and its round trip with
-// the level editor, the colour panels with the colour dialog, the size
-// caption, the keys a user presses in the main window, and shutting down in
-// either order (the sanitizer build checks that the control is freed once).
+// The signal strength configurator, driven through its real dialogs by object
+// name: the start state, the five Enter-to-apply editors and their conversion
+// errors, the track bar and its round trip with the level editor, the colour
+// panels with the colour dialog, by mouse and by keyboard, the size caption,
+// the keys a user presses in the main window, and shutting down in either
+// order (the sanitizer build checks that the control is freed once).
 
 #include "LocaleScope.h"
 #include "controls/SignalStrength.h"
@@ -228,7 +228,7 @@ void tst_SignalStrengthConfigurator::layoutOfTheForms()
     }
 
     // Preview: caption, size, no title-bar buttons, on top, centred on the
-    // main form.
+    // main dialog.
     QCOMPARE(PreviewDialog->windowTitle(), QStringLiteral("TSignalStrength Preview"));
     QCOMPARE(PreviewDialog->size(), QSize(284, 284));
     const Qt::WindowFlags flags = PreviewDialog->windowFlags();

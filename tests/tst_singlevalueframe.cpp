@@ -10,7 +10,7 @@
 
 using SegmentDisplayConfigurator::TSingleValueFrame;
 
-class TestSingleValueFrame : public QObject
+class tst_SingleValueFrame : public QObject
 {
     Q_OBJECT
 
@@ -152,7 +152,7 @@ private slots:
 int main(int argc, char **argv)
 {
     TApplication app(argc, argv);
-    TestSingleValueFrame test;
+    tst_SingleValueFrame test;
     return QTest::qExec(&test, argc, argv);
 }
 
