@@ -88,7 +88,7 @@ TLedMeter *startProgram(int Interval)
 
 void stopProgram()
 {
-    LedMeterConfigurator::FreeForms();
+    LedMeterConfigurator::DestroyForms();
     QCoreApplication::processEvents();
 }
 

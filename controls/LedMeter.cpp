@@ -1,7 +1,5 @@
 #include "controls/LedMeter.h"
 
-#include "platform/Application.h"
-
 #include <QEvent>
 #include <QLayout>
 #include <QPainter>
@@ -278,10 +276,10 @@ void TLedMeter::SetAutoZero(bool Value)
     if (Value) {
         auto timer = std::make_unique<QTimer>();
         timer->setInterval(FAutoZeroInterval);
-        connect(timer.get(), &QTimer::timeout, this, Platform::Guarded([this] {
+        connect(timer.get(), &QTimer::timeout, this, [this] {
             const QScopedValueRollback ticking(FAutoZeroTicking, true);
             AutoZeroTimer();
-        }));
+        });
         timer->start();
         FAutoZeroTimer = std::move(timer);
     } else {

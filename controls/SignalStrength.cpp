@@ -1,7 +1,6 @@
 #include "controls/SignalStrength.h"
 
 #include "platform/Canvas.h"
-#include "platform/Format.h"
 #include "platform/Rounding.h"
 
 #include <algorithm>
@@ -46,8 +45,8 @@ void AddCustomColors(QStringList &Strings)
 {
     for (int k = 0; k < int(SignalStrengthColorSets.size()); ++k) {
         const TSignalStrengthColorSet &set = SignalStrengthColorSets[std::size_t(k)];
-        Strings.append(Platform::Format(u"Color%s=%6.6x", {QString(QChar(65 + 2 * k)), set.OffColor}));
-        Strings.append(Platform::Format(u"Color%s=%6.6x", {QString(QChar(66 + 2 * k)), set.OnColor}));
+        Strings.append(QString::asprintf("Color%c=%06X", 'A' + 2 * k, unsigned(set.OffColor)));
+        Strings.append(QString::asprintf("Color%c=%06X", 'B' + 2 * k, unsigned(set.OnColor)));
     }
 }
 

@@ -2,59 +2,22 @@
 
 #include "ui_MainDlg.h"
 
-#include "platform/Application.h"
-#include "platform/ColorDialog.h"
-#include "platform/Convert.h"
-#include "platform/Exceptions.h"
-#include "platform/Format.h"
-#include "platform/KeyDown.h"
+#include "configurator_kit/ColorDialog.h"
+#include "configurator_kit/ColorPanel.h"
+#include "configurator_kit/Convert.h"
+#include "configurator_kit/EnterEdit.h"
+#include "configurator_kit/Format.h"
+#include "configurator_kit/Snippet.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
 #include <cmath>
-#include <limits>
 
 namespace LedMeterConfigurator {
 
-TMainDialog *MainDialog = nullptr;
-
-// Eleven lines, each ended by CR LF; 369 characters.
-const QString CodeTemplate = QStringLiteral(
-    "with LedMeter do begin\r\n"
-    "  BarCount           := %BARCOUNT%;\r\n"
-    "  MinLevel           := %MINLEVEL%;\r\n"
-    "  SegmentSize        := %SEGMENTSIZE%;\r\n"
-    "  GapSize            := %GAPSIZE%;\r\n"
-    "  Style              := %STYLE%;\r\n"
-    "  Orientation        := %ORIENTATION%;\r\n"
-    "  AutoZero           := %AUTOZERO%;\r\n"
-    "  AutoZeroInterval   := %AUTOZEROINTERVAL%;\r\n"
-    "  ColorNodes.Clear;\r\n"
-    "%COLORNODES%end;\r\n");
-
 namespace {
-
-// Replaces the first occurrence of Placeholder (case-sensitive).
-void replaceFirst(QString &text, const QString &placeholder, const QString &value)
-{
-    const qsizetype pos = text.indexOf(placeholder);
-    if (pos >= 0)
-        text.replace(pos, placeholder.size(), value);
-}
-
-// A double as single precision; values beyond its range become infinite.
-float toSingle(double value)
-{
-    constexpr double max = std::numeric_limits<float>::max();
-    if (value > max)
-        return std::numeric_limits<float>::infinity();
-    if (value < -max)
-        return -std::numeric_limits<float>::infinity();
-    return float(value); // also a NaN
-}
 
 // What the snippet shows of a meter, as bytes (floats by their bits, so
 // that a NaN compares equal to itself). Levels are not among it.
@@ -105,41 +68,14 @@ private:
 
 } // namespace
 
-QString BuildCodeSnippet(TLedMeter *Meter)
-{
-    using Platform::Format;
-    const Platform::TFormatSettings fs = Platform::DotFormatSettings();
-    QString text = CodeTemplate;
-    replaceFirst(text, QStringLiteral("%BARCOUNT%"), Format(u"%d", {Meter->BarCount()}, fs));
-    replaceFirst(text, QStringLiteral("%MINLEVEL%"), Format(u"%.2f", {Meter->MinLevel()}, fs));
-    replaceFirst(text, QStringLiteral("%SEGMENTSIZE%"), Format(u"%d", {Meter->SegmentSize()}, fs));
-    replaceFirst(text, QStringLiteral("%GAPSIZE%"), Format(u"%d", {Meter->GapSize()}, fs));
-    replaceFirst(text, QStringLiteral("%STYLE%"),
-                 Meter->Style() == lsNormal ? QStringLiteral("lsNormal") : QStringLiteral("lsBiDirectional"));
-    replaceFirst(text, QStringLiteral("%ORIENTATION%"),
-                 Meter->Orientation() == loVertical ? QStringLiteral("loVertical") : QStringLiteral("loHorizontal"));
-    replaceFirst(text, QStringLiteral("%AUTOZERO%"), Meter->AutoZero() ? QStringLiteral("true") : QStringLiteral("false"));
-    replaceFirst(text, QStringLiteral("%AUTOZEROINTERVAL%"), Format(u"%d", {Meter->AutoZeroInterval()}, fs));
-
-    QString nodes;
-    const TColorNodeCollection *collection = Meter->ColorNodes();
-    for (int i = 0; i < collection->Count(); ++i) {
-        const TColorNode *node = collection->Items(i);
-        nodes += QStringLiteral("  with ColorNodes.Add as TColorNode do begin\r\n");
-        nodes += Format(u"    OnColor := $%6.6x;\r\n    OffColor := $%6.6x;\r\n    Level := %.2f;\r\n",
-                        {node->OnColor(), node->OffColor(), node->Level()}, fs);
-        nodes += QStringLiteral("  end;\r\n");
-    }
-    replaceFirst(text, QStringLiteral("%COLORNODES%"), nodes);
-    return text;
-}
-
-TMainDialog::TMainDialog(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::TMainDialog>())
+TMainDialog::TMainDialog(QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                          | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      ui(std::make_unique<Ui::TMainDialog>()),
+      m_ledMeter(new TLedMeter),
+      m_colorDialog(new TColorDialog(this))
 {
     ui->setupUi(this);
-    // A fixed single border with a system menu and a minimise button.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFixedSize(846, 545);
     move(672, 416);
     // The controls stand at fixed positions made for a 12-pixel sans-serif
@@ -150,86 +86,66 @@ TMainDialog::TMainDialog(QWidget *parent) : QWidget(parent), ui(std::make_unique
     dialogFont.setStyleHint(QFont::SansSerif);
     dialogFont.setPixelSize(12);
     setFont(dialogFont);
-
-    // Code pane: fixed-pitch "Courier New" 16 pixels high, read-only
-    // plain text.
-    QFont codeFont(QStringLiteral("Courier New"));
-    codeFont.setStyleHint(QFont::TypeWriter);
-    codeFont.setFixedPitch(true);
-    codeFont.setPixelSize(16);
-    ui->EditCode->setFont(codeFont);
-
-    FColorDialog = new TColorDialog(this);
-    FColorDialog->setObjectName(QStringLiteral("ColorDialog"));
-    FColorDialog->SetColor(clBlack);
-    FColorDialog->SetCustomColors(TColorDialog::StandardCustomColors());
-
+    Kit::SetUpCodePane(ui->EditCode);
     ui->ListBoxColorNodes->setItemDelegate(new ColorNodeDelegate(this));
 
-    using Platform::Guarded;
-    auto keyDown = [this](QWidget *edit, void (TMainDialog::*handler)(QObject *, int &)) {
-        Platform::OnKeyDown(edit, [this, handler](QObject *sender, int &key) { (this->*handler)(sender, key); });
-    };
-    keyDown(ui->EditBarcount, &TMainDialog::EditBarcountKeyDown);
-    keyDown(ui->EditMinLevel, &TMainDialog::EditMinLevelKeyDown);
-    keyDown(ui->EditSegmentSize, &TMainDialog::EditSegmentSizeKeyDown);
-    keyDown(ui->EditGapSize, &TMainDialog::EditGapSizeKeyDown);
-    keyDown(ui->EditColorNodeLevel, &TMainDialog::EditColorNodeLevelKeyDown);
-    keyDown(ui->EditAutoZeroInterval, &TMainDialog::EditAutoZeroIntervalKeyDown);
+    formCreate();
 
-    connect(ui->RadioButtonNormal, &QRadioButton::clicked, this, Guarded([this] { RadioButtonNormalClick(); }));
-    connect(ui->RadioButtonBiDirectional, &QRadioButton::clicked, this,
-            Guarded([this] { RadioButtonNormalClick(); }));
-    connect(ui->RadioButtonVertical, &QRadioButton::clicked, this, Guarded([this] { RadioButtonVerticalClick(); }));
-    connect(ui->RadioButtonHorizontal, &QRadioButton::clicked, this,
-            Guarded([this] { RadioButtonVerticalClick(); }));
-    connect(ui->ListBoxColorNodes, &QListWidget::itemSelectionChanged, this,
-            Guarded([this] { ListBoxColorNodesClick(); }));
-    connect(ui->ButtonAddColorNode, &QPushButton::clicked, this, Guarded([this] { ButtonAddColorNodeClick(); }));
-    connect(ui->ButtonDelColorNode, &QPushButton::clicked, this, Guarded([this] { ButtonDelColorNodeClick(); }));
-    connect(ui->ButtonSimpleScheme, &QPushButton::clicked, this, Guarded([this] { ButtonSimpleSchemeClick(); }));
-    connect(ui->ButtonSoundScheme, &QPushButton::clicked, this, Guarded([this] { ButtonSoundSchemeClick(); }));
-    connect(ui->ButtonRainbowScheme, &QPushButton::clicked, this, Guarded([this] { ButtonRainbowSchemeClick(); }));
-    connect(ui->CheckBoxAutoZero, &QCheckBox::clicked, this, Guarded([this] { CheckBoxAutoZeroClick(); }));
-    connect(ui->ButtonRamp, &QPushButton::clicked, this, Guarded([this] { ButtonRampClick(); }));
-    connect(ui->ButtonSinus, &QPushButton::clicked, this, Guarded([this] { ButtonSinusClick(); }));
-    connect(ui->ButtonCopy, &QPushButton::clicked, this, Guarded([this] { ButtonCopyClick(); }));
-    ui->PanelColorOn->installEventFilter(this);
-    ui->PanelColorOff->installEventFilter(this);
+    TLedMeter *meter = LedMeter();
+    Kit::ApplyOnEnter(ui->EditBarcount, Kit::StrToInt, meter, &TLedMeter::SetBarCount);
+    Kit::ApplyOnEnter(ui->EditMinLevel, Kit::StrToSingle, meter, &TLedMeter::SetMinLevel);
+    Kit::ApplyOnEnter(ui->EditSegmentSize, Kit::StrToInt, meter, &TLedMeter::SetSegmentSize);
+    Kit::ApplyOnEnter(ui->EditGapSize, Kit::StrToInt, meter, &TLedMeter::SetGapSize);
+    // The selected node's level; text that does not convert is ignored.
+    Kit::ApplyOnEnter<float>(
+        ui->EditColorNodeLevel, Kit::StrToSingle,
+        [this](float level) {
+            if (TColorNode *node = LedMeter()->ColorNodes()->Items(SelectedColorNode()))
+                node->SetLevel(level);
+        },
+        Kit::TBadText::Ignore);
+    // The meter reports no change of its interval, but the snippet shows it.
+    Kit::ApplyOnEnter<int>(ui->EditAutoZeroInterval, Kit::StrToInt, [this](int interval) {
+        if (TLedMeter *meter = LedMeter()) {
+            meter->SetAutoZeroInterval(interval);
+            updateCode();
+        }
+    });
 
-    FormCreate();
+    connect(ui->RadioButtonNormal, &QRadioButton::clicked, this, &TMainDialog::RadioButtonNormalClick);
+    connect(ui->RadioButtonBiDirectional, &QRadioButton::clicked, this, &TMainDialog::RadioButtonNormalClick);
+    connect(ui->RadioButtonVertical, &QRadioButton::clicked, this, &TMainDialog::RadioButtonVerticalClick);
+    connect(ui->RadioButtonHorizontal, &QRadioButton::clicked, this, &TMainDialog::RadioButtonVerticalClick);
+    connect(ui->ListBoxColorNodes, &QListWidget::itemSelectionChanged, this, &TMainDialog::ListBoxColorNodesClick);
+    connect(ui->PanelColorOn, &TColorPanel::OnClick, this, &TMainDialog::PanelColorOnClick);
+    connect(ui->PanelColorOff, &TColorPanel::OnClick, this, &TMainDialog::PanelColorOffClick);
+    connect(ui->ButtonAddColorNode, &QPushButton::clicked, this, &TMainDialog::ButtonAddColorNodeClick);
+    connect(ui->ButtonDelColorNode, &QPushButton::clicked, this, &TMainDialog::ButtonDelColorNodeClick);
+    connect(ui->ButtonSimpleScheme, &QPushButton::clicked, this, &TMainDialog::ButtonSimpleSchemeClick);
+    connect(ui->ButtonSoundScheme, &QPushButton::clicked, this, &TMainDialog::ButtonSoundSchemeClick);
+    connect(ui->ButtonRainbowScheme, &QPushButton::clicked, this, &TMainDialog::ButtonRainbowSchemeClick);
+    connect(ui->CheckBoxAutoZero, &QCheckBox::clicked, this, &TMainDialog::CheckBoxAutoZeroClick);
+    connect(ui->ButtonRamp, &QPushButton::clicked, this, &TMainDialog::ButtonRampClick);
+    connect(ui->ButtonSinus, &QPushButton::clicked, this, &TMainDialog::ButtonSinusClick);
+    connect(ui->ButtonCopy, &QPushButton::clicked, this, &TMainDialog::ButtonCopyClick);
 }
 
-TMainDialog::~TMainDialog()
-{
-    // The meter belongs to this dialog, whichever window shows it; deleting
-    // it takes it out of that window.
-    delete FLedMeter.data();
-    if (MainDialog == this)
-        MainDialog = nullptr;
-}
+TMainDialog::~TMainDialog() = default;
 
-void TMainDialog::FormCreate()
+void TMainDialog::formCreate()
 {
     // Created without a parent: the preview dialog adopts it.
-    FLedMeter = new TLedMeter(nullptr);
-    FLedMeter->setObjectName(QStringLiteral("LedMeter"));
-    using Platform::Guarded;
-    connect(FLedMeter, &TLedMeter::OnChange, this, Guarded([this](TLedMeter *sender) { LedMeterChange(sender); }));
-    connect(FLedMeter, &TGraphicControl::OnMouseDown, this,
-            Guarded([this](TGraphicControl *sender, Qt::MouseButton button, TShiftState shift, int x, int y) {
-                LedMeterMouseDown(sender, button, shift, x, y);
-            }));
-    connect(FLedMeter, &TGraphicControl::OnMouseMove, this,
-            Guarded([this](TGraphicControl *sender, TShiftState shift, int x, int y) {
-                LedMeterMouseMove(sender, shift, x, y);
-            }));
+    TLedMeter *meter = LedMeter();
+    meter->setObjectName(QStringLiteral("LedMeter"));
+    connect(meter, &TLedMeter::OnChange, this, &TMainDialog::LedMeterChange);
+    connect(meter, &TGraphicControl::OnMouseDown, this, &TMainDialog::LedMeterMouseDown);
+    connect(meter, &TGraphicControl::OnMouseMove, this, &TMainDialog::LedMeterMouseMove);
     UpdateControls();
 }
 
-QString TMainDialog::FormatLevel(float Value) const
+QString TMainDialog::FormatLevel(float value) const
 {
-    return Platform::Format(u"%.2f", {Value});
+    return Kit::Format(u"%.2f", {value});
 }
 
 int TMainDialog::SelectedColorNode() const
@@ -243,20 +159,13 @@ int TMainDialog::ColorNodeItemHeight() const
     return ui->ListBoxColorNodes->fontMetrics().height() + 4;
 }
 
-void TMainDialog::setPanelColor(QWidget *panel, TGraphicsColor color)
-{
-    QPalette palette = panel->palette();
-    palette.setColor(QPalette::Window, Platform::ColorToQColor(color));
-    panel->setPalette(palette);
-}
-
 void TMainDialog::UpdateControls()
 {
-    FUpdatePending = false;
-    TLedMeter *meter = FLedMeter;
+    m_updatePending = false;
+    const TLedMeter *meter = LedMeter();
     if (!meter)
         return;
-    ui->EditBarcount->setText(Platform::Format(u"%d", {meter->BarCount()}));
+    ui->EditBarcount->setText(QString::number(meter->BarCount()));
     ui->RadioButtonHorizontal->setChecked(meter->Orientation() == loHorizontal);
     ui->RadioButtonVertical->setChecked(meter->Orientation() == loVertical);
 
@@ -268,160 +177,96 @@ void TMainDialog::UpdateControls()
         list->addItem(FormatLevel(nodes->Items(i)->Level()));
     if (p >= list->count())
         p = list->count() - 1;
-    if (p == -1) {
-        setPanelColor(ui->PanelColorOn, clBtnFace);
-        setPanelColor(ui->PanelColorOff, clBtnFace);
-    } else {
-        setPanelColor(ui->PanelColorOn, nodes->Items(p)->OnColor());
-        setPanelColor(ui->PanelColorOff, nodes->Items(p)->OffColor());
-    }
+    ui->PanelColorOn->SetColor(p == -1 ? clBtnFace : nodes->Items(p)->OnColor());
+    ui->PanelColorOff->SetColor(p == -1 ? clBtnFace : nodes->Items(p)->OffColor());
 
     ui->EditMinLevel->setText(FormatLevel(meter->MinLevel()));
-    ui->EditSegmentSize->setText(Platform::Format(u"%d", {meter->SegmentSize()}));
-    ui->EditGapSize->setText(Platform::Format(u"%d", {meter->GapSize()}));
+    ui->EditSegmentSize->setText(QString::number(meter->SegmentSize()));
+    ui->EditGapSize->setText(QString::number(meter->GapSize()));
     ui->RadioButtonNormal->setChecked(meter->Style() == lsNormal);
     ui->RadioButtonBiDirectional->setChecked(meter->Style() == lsBiDirectional);
     ui->EditLevel->setText(FormatLevel(meter->Level()));
     ui->CheckBoxAutoZero->setChecked(meter->AutoZero());
-    ui->EditAutoZeroInterval->setText(Platform::Format(u"%d", {meter->AutoZeroInterval()}));
+    ui->EditAutoZeroInterval->setText(QString::number(meter->AutoZeroInterval()));
     updateCode();
 }
 
 void TMainDialog::updateCode()
 {
-    TLedMeter *meter = FLedMeter;
+    const TLedMeter *meter = LedMeter();
     if (!meter)
         return;
     // The snippet shows no levels, which every auto-zero tick changes.
     QByteArray inputs = snippetInputs(meter);
-    if (inputs == FCodeInputs)
+    if (inputs == m_codeInputs)
         return;
-    FCodeInputs = std::move(inputs);
+    m_codeInputs = std::move(inputs);
     // The whole text is replaced; an unchanged snippet keeps the pane as it
     // is (scroll position included).
-    const QString code = BuildCodeSnippet(meter);
-    if (code != FCodeText) {
-        FCodeText = code;
-        QString shown = code;
-        shown.remove(u'\r');
-        ui->EditCode->setPlainText(shown);
+    const QString code = BuildCodeSnippet(LedMeter());
+    if (code != m_codeText) {
+        m_codeText = code;
+        Kit::ShowCode(ui->EditCode, code);
     }
-}
-
-void TMainDialog::EditBarcountKeyDown(QObject *, int &Key)
-{
-    if (Key != Platform::VK_RETURN)
-        return;
-    Key = 0;
-    FLedMeter->SetBarCount(Platform::StrToInt(ui->EditBarcount->text()));
-}
-
-void TMainDialog::EditMinLevelKeyDown(QObject *, int &Key)
-{
-    if (Key != Platform::VK_RETURN)
-        return;
-    Key = 0;
-    FLedMeter->SetMinLevel(Platform::StrToSingle(ui->EditMinLevel->text()));
-}
-
-void TMainDialog::EditSegmentSizeKeyDown(QObject *, int &Key)
-{
-    if (Key != Platform::VK_RETURN)
-        return;
-    Key = 0;
-    FLedMeter->SetSegmentSize(Platform::StrToInt(ui->EditSegmentSize->text()));
-}
-
-void TMainDialog::EditGapSizeKeyDown(QObject *, int &Key)
-{
-    if (Key != Platform::VK_RETURN)
-        return;
-    Key = 0;
-    FLedMeter->SetGapSize(Platform::StrToInt(ui->EditGapSize->text()));
-}
-
-void TMainDialog::EditColorNodeLevelKeyDown(QObject *, int &Key)
-{
-    if (Key != Platform::VK_RETURN)
-        return;
-    Key = 0;
-    float value;
-    try {
-        value = Platform::StrToSingle(ui->EditColorNodeLevel->text());
-    } catch (const EConvertError &) {
-        return; // ignored without a message
-    }
-    if (TColorNode *node = FLedMeter->ColorNodes()->Items(SelectedColorNode()))
-        node->SetLevel(value);
-}
-
-void TMainDialog::EditAutoZeroIntervalKeyDown(QObject *, int &Key)
-{
-    if (Key != Platform::VK_RETURN)
-        return;
-    Key = 0;
-    FLedMeter->SetAutoZeroInterval(Platform::StrToInt(ui->EditAutoZeroInterval->text()));
-    // The meter reports no change of its interval, but the snippet shows it.
-    updateCode();
 }
 
 void TMainDialog::RadioButtonNormalClick()
 {
-    FLedMeter->SetStyle(ui->RadioButtonNormal->isChecked() ? lsNormal : lsBiDirectional);
+    LedMeter()->SetStyle(ui->RadioButtonNormal->isChecked() ? lsNormal : lsBiDirectional);
 }
 
 void TMainDialog::RadioButtonVerticalClick()
 {
-    FLedMeter->SetOrientation(ui->RadioButtonVertical->isChecked() ? loVertical : loHorizontal);
+    LedMeter()->SetOrientation(ui->RadioButtonVertical->isChecked() ? loVertical : loHorizontal);
 }
 
 void TMainDialog::ListBoxColorNodesClick()
 {
-    const TColorNode *node = FLedMeter ? FLedMeter->ColorNodes()->Items(SelectedColorNode()) : nullptr;
+    const TColorNode *node = LedMeter() ? LedMeter()->ColorNodes()->Items(SelectedColorNode()) : nullptr;
     if (!node)
         return;
     ui->EditColorNodeLevel->setText(FormatLevel(node->Level()));
-    setPanelColor(ui->PanelColorOn, node->OnColor());
-    setPanelColor(ui->PanelColorOff, node->OffColor());
+    ui->PanelColorOn->SetColor(node->OnColor());
+    ui->PanelColorOff->SetColor(node->OffColor());
 }
 
-void TMainDialog::ListBoxColorNodesDrawItem(QPainter *Painter, int Index, const TRect &R, bool Selected)
+void TMainDialog::ListBoxColorNodesDrawItem(QPainter *painter, int index, const TRect &r, bool selected)
 {
     const QPalette &palette = ui->ListBoxColorNodes->palette();
     // 1. The background of a selected or an unselected item.
-    Painter->fillRect(R.ToQRect(), palette.color(Selected ? QPalette::Highlight : QPalette::Base));
-    const TColorNode *node = FLedMeter ? FLedMeter->ColorNodes()->Items(Index) : nullptr;
+    painter->fillRect(r.ToQRect(), palette.color(selected ? QPalette::Highlight : QPalette::Base));
+    const TColorNode *node = LedMeter() ? LedMeter()->ColorNodes()->Items(index) : nullptr;
     if (!node)
         return;
     // 2. The level at x = 2, left-aligned and vertically centred.
-    Painter->setPen(palette.color(Selected ? QPalette::HighlightedText : QPalette::Text));
-    Painter->drawText(QRect(2, R.Top, std::max(R.Right - 2, 0), R.Height()), Qt::AlignLeft | Qt::AlignVCenter,
+    painter->setPen(palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
+    painter->drawText(QRect(2, r.Top, std::max(r.Right - 2, 0), r.Height()), Qt::AlignLeft | Qt::AlignVCenter,
                       FormatLevel(node->Level()));
     // 3. The bright swatch at the right, 2 pixels inside the item.
-    TRect bright = R;
-    bright.Left = R.Right - (3 * (R.Bottom - R.Top)) / 2;
+    TRect bright = r;
+    bright.Left = r.Right - (3 * (r.Bottom - r.Top)) / 2;
     bright = {bright.Left + 2, bright.Top + 2, bright.Right - 2, bright.Bottom - 2};
     if (!bright.IsEmpty())
-        Painter->fillRect(bright.ToQRect(), Platform::ColorToQColor(node->OnColor()));
+        painter->fillRect(bright.ToQRect(), Platform::ColorToQColor(node->OnColor()));
     // 4. The dark swatch left of it, 2 pixels apart.
     const int shift = bright.Width() + 2;
     const TRect dark{bright.Left - shift, bright.Top, bright.Right - shift, bright.Bottom};
     if (!dark.IsEmpty())
-        Painter->fillRect(dark.ToQRect(), Platform::ColorToQColor(node->OffColor()));
+        painter->fillRect(dark.ToQRect(), Platform::ColorToQColor(node->OffColor()));
 }
 
 void TMainDialog::pickNodeColor(bool bright)
 {
-    QPointer<TColorNode> node = FLedMeter->ColorNodes()->Items(SelectedColorNode());
+    QPointer<TColorNode> node = LedMeter()->ColorNodes()->Items(SelectedColorNode());
     if (!node)
         return;
-    FColorDialog->SetColor(bright ? node->OnColor() : node->OffColor());
-    if (!FColorDialog->Execute(this) || !node)
+    m_colorDialog->SetColor(bright ? node->OnColor() : node->OffColor());
+    if (!m_colorDialog->Execute(this) || !node)
         return;
     if (bright)
-        node->SetOnColor(FColorDialog->Color());
+        node->SetOnColor(m_colorDialog->Color());
     else
-        node->SetOffColor(FColorDialog->Color());
+        node->SetOffColor(m_colorDialog->Color());
 }
 
 void TMainDialog::PanelColorOnClick()
@@ -436,11 +281,10 @@ void TMainDialog::PanelColorOffClick()
 
 void TMainDialog::ButtonAddColorNodeClick()
 {
-    TColorNodeCollection *nodes = FLedMeter->ColorNodes();
+    TColorNodeCollection *nodes = LedMeter()->ColorNodes();
     QPointer<TColorNode> node = nodes->Add();
-    // The new node's level lies 10 above the node before it. (The original
-    // also turned the whole dialog red here; a user would not expect that,
-    // so the dialog keeps its colour and the node the colours of a new node.)
+    // The new node's level lies 10 above the node before it; the node keeps
+    // the colours of a new node, and the dialog keeps its own colour.
     if (node && node->Index() >= 1)
         node->SetLevel(nodes->Items(node->Index() - 1)->Level() + 10.0f);
     QListWidget *list = ui->ListBoxColorNodes;
@@ -450,7 +294,7 @@ void TMainDialog::ButtonAddColorNodeClick()
 
 void TMainDialog::ButtonDelColorNodeClick()
 {
-    TColorNodeCollection *nodes = FLedMeter->ColorNodes();
+    TColorNodeCollection *nodes = LedMeter()->ColorNodes();
     if (nodes->Count() <= 1)
         return;
     const int selected = SelectedColorNode();
@@ -459,43 +303,45 @@ void TMainDialog::ButtonDelColorNodeClick()
 
 void TMainDialog::ButtonSimpleSchemeClick()
 {
-    FLedMeter->LoadColorScheme(0);
+    LedMeter()->LoadColorScheme(0);
 }
 
 void TMainDialog::ButtonSoundSchemeClick()
 {
-    FLedMeter->LoadColorScheme(1);
+    LedMeter()->LoadColorScheme(1);
 }
 
 void TMainDialog::ButtonRainbowSchemeClick()
 {
-    FLedMeter->LoadColorScheme(2);
+    LedMeter()->LoadColorScheme(2);
 }
 
 void TMainDialog::CheckBoxAutoZeroClick()
 {
-    FLedMeter->SetAutoZero(ui->CheckBoxAutoZero->isChecked());
+    LedMeter()->SetAutoZero(ui->CheckBoxAutoZero->isChecked());
 }
 
 void TMainDialog::ButtonRampClick()
 {
-    const int n = FLedMeter->BarCount();
+    TLedMeter *meter = LedMeter();
+    const int n = meter->BarCount();
     for (int i = 0; i < n; ++i)
-        FLedMeter->SetLevels(i, float(n - i) * FLedMeter->LevelRange() / float(n) + FLedMeter->MinLevel());
+        meter->SetLevels(i, float(n - i) * meter->LevelRange() / float(n) + meter->MinLevel());
 }
 
 void TMainDialog::ButtonSinusClick()
 {
     constexpr double twoPi = 6.283185307179586;
-    const int n = FLedMeter->BarCount();
-    if (FLedMeter->Style() == lsNormal) {
-        const float mid = FLedMeter->LevelRange() * 0.5f + FLedMeter->MinLevel();
+    TLedMeter *meter = LedMeter();
+    const int n = meter->BarCount();
+    const double range = meter->LevelRange();
+    if (meter->Style() == lsNormal) {
+        const float mid = meter->LevelRange() * 0.5f + meter->MinLevel();
         for (int i = 0; i < n; ++i)
-            FLedMeter->SetLevels(
-                i, toSingle(double(FLedMeter->LevelRange()) * std::sin(i * twoPi / n) * 0.5 + double(mid)));
+            meter->SetLevels(i, Kit::ToSingle(range * std::sin(i * twoPi / n) * 0.5 + double(mid)));
     } else {
         for (int i = 0; i < n; ++i)
-            FLedMeter->SetLevels(i, toSingle(double(FLedMeter->LevelRange()) * std::sin(i * twoPi / n) * 0.5));
+            meter->SetLevels(i, Kit::ToSingle(range * std::sin(i * twoPi / n) * 0.5));
     }
 }
 
@@ -504,60 +350,41 @@ void TMainDialog::ButtonCopyClick()
     QGuiApplication::clipboard()->setText(ui->EditCode->toPlainText());
 }
 
-void TMainDialog::LedMeterChange(TLedMeter *Sender)
+void TMainDialog::LedMeterChange(TLedMeter *sender)
 {
     // A tick writes every moving bar's level in turn, each with its own
     // OnChange: one refresh after the tick shows them all.
-    if (Sender && Sender->AutoZeroTicking()) {
-        if (!FUpdatePending) {
-            FUpdatePending = true;
-            auto refresh = Platform::Guarded([this] {
-                if (FUpdatePending)
-                    UpdateControls();
-            });
-            QMetaObject::invokeMethod(this, [refresh]() mutable { refresh(); }, Qt::QueuedConnection);
+    if (sender && sender->AutoZeroTicking()) {
+        if (!m_updatePending) {
+            m_updatePending = true;
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    if (m_updatePending)
+                        UpdateControls();
+                },
+                Qt::QueuedConnection);
         }
         return;
     }
     UpdateControls();
 }
 
-void TMainDialog::LedMeterMouseDown(TGraphicControl *, Qt::MouseButton, TShiftState, int X, int Y)
+void TMainDialog::LedMeterMouseDown(TGraphicControl *, Qt::MouseButton, TShiftState, int x, int y)
 {
     int bar = 0;
     int segment = 0;
     float level = 0.0f;
-    if (FLedMeter && FLedMeter->LevelAt(X, Y, bar, segment, level))
-        FLedMeter->SetLevels(bar, level);
+    if (LedMeter() && LedMeter()->LevelAt(x, y, bar, segment, level))
+        LedMeter()->SetLevels(bar, level);
 }
 
-void TMainDialog::LedMeterMouseMove(TGraphicControl *Sender, TShiftState Shift, int X, int Y)
+void TMainDialog::LedMeterMouseMove(TGraphicControl *sender, TShiftState shift, int x, int y)
 {
     // The left button alone, no other button and no modifier key.
     constexpr Qt::KeyboardModifiers keys = Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
-    if (Shift.Buttons == Qt::LeftButton && !(Shift.Modifiers & keys))
-        LedMeterMouseDown(Sender, Qt::LeftButton, Shift, X, Y);
-}
-
-bool TMainDialog::eventFilter(QObject *watched, QEvent *event)
-{
-    // The colour panels act as buttons: a left click on them.
-    if ((watched == ui->PanelColorOn || watched == ui->PanelColorOff) && event->type() == QEvent::MouseButtonRelease) {
-        auto *mouse = static_cast<QMouseEvent *>(event);
-        auto *panel = static_cast<QWidget *>(watched);
-        if (mouse->button() == Qt::LeftButton && panel->rect().contains(mouse->position().toPoint())) {
-            try {
-                if (watched == ui->PanelColorOn)
-                    PanelColorOnClick();
-                else
-                    PanelColorOffClick();
-            } catch (...) {
-                TApplication::HandleException();
-            }
-            return true;
-        }
-    }
-    return QWidget::eventFilter(watched, event);
+    if (shift.Buttons == Qt::LeftButton && !(shift.Modifiers & keys))
+        LedMeterMouseDown(sender, Qt::LeftButton, shift, x, y);
 }
 
 } // namespace LedMeterConfigurator

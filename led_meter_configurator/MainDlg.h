@@ -1,12 +1,11 @@
 #pragma once
-// The main dialog of the LED meter configurator : an
-// editor for every property of the one meter, the colour-node editor, level
-// test buttons and the code pane with its snippet.
+// The main dialog of the LED meter configurator: an editor for every property
+// of the one meter, the colour-node editor, level test buttons and the code
+// pane with its snippet.
 
+#include "configurator_kit/ControlHost.h"
 #include "controls/LedMeter.h"
-#include "platform/Types.h"
 
-#include <QPointer>
 #include <QString>
 #include <QWidget>
 #include <memory>
@@ -25,12 +24,12 @@ class TMainDialog;
 extern const QString CodeTemplate;
 
 /// The Pascal code that gives a meter called LedMeter in the user's program
-/// the settings and colour nodes of Meter. Lines end in CR LF; numbers use
+/// the settings and colour nodes of `meter`. Lines end in CR LF; numbers use
 /// "." as decimal separator under every locale. Reads the meter only.
-QString BuildCodeSnippet(TLedMeter *Meter);
+QString BuildCodeSnippet(TLedMeter *meter);
 
 /// The main window. It owns the meter: the meter is freed with the dialog,
-/// whichever window currently shows it.
+/// whichever window shows it.
 ///
 /// The window is a plain top-level widget rather than a QDialog, so that
 /// Escape does not close it and Return in an edit clicks no default button.
@@ -47,10 +46,10 @@ public:
     ~TMainDialog() override;
 
     /// The one meter of the program; null once it has been freed.
-    TLedMeter *LedMeter() const { return FLedMeter; }
+    TLedMeter *LedMeter() const { return m_ledMeter.Control(); }
 
     /// Text of a level with two decimals under the user's number format.
-    QString FormatLevel(float Value) const;
+    QString FormatLevel(float value) const;
     /// Refills every editor and the code pane from the meter. The snippet is
     /// built anew only when something it shows has changed.
     void UpdateControls();
@@ -60,18 +59,12 @@ public:
     int ColorNodeItemHeight() const;
 
     // Event handlers, named after the component and event they serve.
-    void EditBarcountKeyDown(QObject *Sender, int &Key);
-    void EditMinLevelKeyDown(QObject *Sender, int &Key);
-    void EditSegmentSizeKeyDown(QObject *Sender, int &Key);
-    void EditGapSizeKeyDown(QObject *Sender, int &Key);
-    void EditColorNodeLevelKeyDown(QObject *Sender, int &Key);
-    void EditAutoZeroIntervalKeyDown(QObject *Sender, int &Key);
     void RadioButtonNormalClick();
     void RadioButtonVerticalClick();
     void ListBoxColorNodesClick();
-    /// Draws list item Index into R: background, level text, and the bright
-    /// and dark swatches at the right.
-    void ListBoxColorNodesDrawItem(QPainter *Painter, int Index, const TRect &R, bool Selected);
+    /// Draws list item `index` into `r`: background, level text, and the
+    /// bright and dark swatches at the right.
+    void ListBoxColorNodesDrawItem(QPainter *painter, int index, const TRect &r, bool selected);
     void PanelColorOnClick();
     void PanelColorOffClick();
     void ButtonAddColorNodeClick();
@@ -86,34 +79,26 @@ public:
     /// Refreshes the dialog (UpdateControls): at once for every change but
     /// the meter's own auto-zero ticks, which are followed once per turn of
     /// the event loop, however many bars a tick moves.
-    void LedMeterChange(TLedMeter *Sender);
-    void LedMeterMouseDown(TGraphicControl *Sender, Qt::MouseButton Button, TShiftState Shift, int X, int Y);
-    void LedMeterMouseMove(TGraphicControl *Sender, TShiftState Shift, int X, int Y);
+    void LedMeterChange(TLedMeter *sender);
+    void LedMeterMouseDown(TGraphicControl *sender, Qt::MouseButton button, TShiftState shift, int x, int y);
+    void LedMeterMouseMove(TGraphicControl *sender, TShiftState shift, int x, int y);
 
     /// The colour picker of the colour panels.
-    TColorDialog *ColorDialog() const { return FColorDialog; }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    TColorDialog *ColorDialog() const { return m_colorDialog; }
 
 private:
-    void FormCreate();
+    void formCreate();
     /// Lets the user pick the selected node's bright or dark colour.
     void pickNodeColor(bool bright);
-    void setPanelColor(QWidget *panel, TGraphicsColor color);
     /// Rebuilds the snippet when something it shows has changed.
     void updateCode();
 
     std::unique_ptr<Ui::TMainDialog> ui;
-    QPointer<TLedMeter> FLedMeter;
-    TColorDialog *FColorDialog = nullptr;
-    QString FCodeText; ///< the snippet the code pane shows, as built
-    QByteArray FCodeInputs; ///< what FCodeText was built from
-    bool FUpdatePending = false; ///< a refresh for auto-zero ticks is posted
+    TControlHost<TLedMeter> m_ledMeter;
+    TColorDialog *m_colorDialog;
+    QString m_codeText; ///< the snippet the code pane shows, as built
+    QByteArray m_codeInputs; ///< what m_codeText was built from
+    bool m_updatePending = false; ///< a refresh for auto-zero ticks is posted
 };
-
-/// The main dialog of the running program (set by CreateForms, cleared when
-/// the dialog is destroyed).
-extern TMainDialog *MainDialog;
 
 } // namespace LedMeterConfigurator

@@ -2,23 +2,20 @@
 
 #include "ui_PreviewDlg.h"
 
+#include "configurator_kit/ColorPanel.h"
 #include "led_meter_configurator/MainDlg.h"
+#include "led_meter_configurator/Program.h"
 
 #include <QCloseEvent>
 #include <QVBoxLayout>
 
 namespace LedMeterConfigurator {
 
-TPreviewDialog *PreviewDialog = nullptr;
-
-TPreviewDialog::TPreviewDialog() : TPreviewDialog(MainDialog) {}
-
-TPreviewDialog::TPreviewDialog(TMainDialog *Main, QWidget *parent)
-    : QWidget(parent), ui(std::make_unique<Ui::TPreviewDialog>())
+TPreviewDialog::TPreviewDialog(QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint),
+      ui(std::make_unique<Ui::TPreviewDialog>())
 {
     ui->setupUi(this);
-    // No title-bar buttons at all; stays on top of other windows.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint);
     // Only the main dialog ends the program when it closes.
     setAttribute(Qt::WA_QuitOnClose, false);
     resize(124, 463);
@@ -27,36 +24,22 @@ TPreviewDialog::TPreviewDialog(TMainDialog *Main, QWidget *parent)
     QPalette labelPalette = ui->Label12->palette();
     labelPalette.setColor(QPalette::WindowText, Platform::ColorToQColor(clMaroon));
     ui->Label12->setPalette(labelPalette);
-    QPalette panelPalette = ui->PanelPreview->palette();
-    panelPalette.setColor(QPalette::Window, Qt::black);
-    ui->PanelPreview->setPalette(panelPalette);
+    Kit::SetPanelColor(ui->PanelPreview, clBlack);
 
-    FormCreate(Main);
+    formCreate();
 }
 
-TPreviewDialog::~TPreviewDialog()
-{
-    // Hand the meter back to its owner rather than letting Qt free it with
-    // the panel.
-    if (FLedMeter && FLedMeter->parentWidget() == ui->PanelPreview)
-        FLedMeter->setParent(nullptr);
-    if (PreviewDialog == this)
-        PreviewDialog = nullptr;
-}
+TPreviewDialog::~TPreviewDialog() = default;
 
-void TPreviewDialog::FormCreate(TMainDialog *Main)
+void TPreviewDialog::formCreate()
 {
-    FLedMeter = Main ? Main->LedMeter() : nullptr;
-    if (!FLedMeter)
-        return;
     // The meter fills the panel's client area, less the border spacing the
     // main dialog gives it.
     auto *layout = new QVBoxLayout(ui->PanelPreview);
     layout->setObjectName(QStringLiteral("PanelPreviewLayout"));
     const int spacing = TMainDialog::MeterBorderSpacing;
     layout->setContentsMargins(spacing, spacing, spacing, spacing);
-    layout->addWidget(FLedMeter);
-    FLedMeter->setVisible(true);
+    m_ledMeter.Show(MainDialog ? MainDialog->LedMeter() : nullptr, ui->PanelPreview);
 }
 
 void TPreviewDialog::closeEvent(QCloseEvent *event)

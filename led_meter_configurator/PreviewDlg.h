@@ -1,38 +1,31 @@
 #pragma once
-// The preview dialog of the LED meter configurator: shows the
-// main dialog's meter on a black panel; the mouse sets levels in it.
+// The preview dialog of the LED meter configurator: shows the main dialog's
+// meter on a black panel; the mouse sets levels in it.
 
+#include "configurator_kit/ControlHost.h"
 #include "controls/LedMeter.h"
 
-#include <QPointer>
 #include <QWidget>
 #include <memory>
 
 namespace LedMeterConfigurator {
 
-class TMainDialog;
-
 namespace Ui {
 class TPreviewDialog;
 }
 
-/// The preview window. It shows the meter of a main dialog but does not own
-/// it: when the preview goes first it hands the meter back (without a
-/// parent) to be freed by the main dialog; when the main dialog goes first
-/// the meter leaves the preview with it.
+/// The preview window. It shows the main dialog's meter but does not own it.
 class TPreviewDialog : public QWidget
 {
     Q_OBJECT
 
 public:
-    /// A preview of the meter of Main (the program's MainDialog by default),
-    /// which must exist already.
-    explicit TPreviewDialog(TMainDialog *Main, QWidget *parent = nullptr);
-    TPreviewDialog();
+    /// Takes the meter of the main dialog, which must exist already.
+    explicit TPreviewDialog(QWidget *parent = nullptr);
     ~TPreviewDialog() override;
 
-    /// The meter shown; null once it has been freed by its owner.
-    TLedMeter *LedMeter() const { return FLedMeter; }
+    /// The meter shown; null once the main dialog has freed it.
+    TLedMeter *LedMeter() const { return m_ledMeter.Control(); }
 
 protected:
     /// The user cannot close the window (it has no close button, and a close
@@ -40,14 +33,10 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    void FormCreate(TMainDialog *Main);
+    void formCreate();
 
     std::unique_ptr<Ui::TPreviewDialog> ui;
-    QPointer<TLedMeter> FLedMeter;
+    TControlView<TLedMeter> m_ledMeter;
 };
-
-/// The preview dialog of the running program (set by CreateForms, cleared
-/// when the dialog is destroyed).
-extern TPreviewDialog *PreviewDialog;
 
 } // namespace LedMeterConfigurator

@@ -5,20 +5,22 @@
 
 namespace LedMeterConfigurator {
 
+QPointer<TMainDialog> MainDialog;
+QPointer<TPreviewDialog> PreviewDialog;
+
 void CreateForms()
 {
     MainDialog = new TMainDialog;
-    PreviewDialog = new TPreviewDialog(MainDialog);
-    // The preview is visible from the start; the main dialog comes last so
-    // that it is the active window.
+    PreviewDialog = new TPreviewDialog;
+    // The main dialog is shown last, so that it is the active window.
     PreviewDialog->show();
     MainDialog->show();
 }
 
-void FreeForms()
+void DestroyForms()
 {
-    delete PreviewDialog; // its destructor clears PreviewDialog
-    delete MainDialog;    // and this one MainDialog
+    delete PreviewDialog;
+    delete MainDialog;
 }
 
 } // namespace LedMeterConfigurator

@@ -1,15 +1,26 @@
 #pragma once
-// The start of the LED meter configurator.
+// The start of the LED meter configurator, and the globals through which its
+// windows reach one another.
+
+#include <QPointer>
 
 namespace LedMeterConfigurator {
 
-/// Creates the forms in the order the program needs them: the main dialog
-/// (which creates the meter), then the preview dialog (which takes the meter
-/// from it). Sets MainDialog and PreviewDialog and shows both windows.
+class TMainDialog;
+class TPreviewDialog;
+
+/// The windows of the running program, set by CreateForms. Each is null once
+/// its window has been destroyed.
+extern QPointer<TMainDialog> MainDialog;
+extern QPointer<TPreviewDialog> PreviewDialog;
+
+/// Creates the windows in their order: the main dialog (which creates the
+/// meter), then the preview (which takes the meter to show it), and shows
+/// both.
 void CreateForms();
 
-/// Frees the forms that still exist, the preview first; either may have been
-/// freed already.
-void FreeForms();
+/// Destroys the windows that still exist, the main dialog (and with it the
+/// meter) last.
+void DestroyForms();
 
 } // namespace LedMeterConfigurator

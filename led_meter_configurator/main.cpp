@@ -1,8 +1,8 @@
 // The LED meter configurator: edit every setting of a TLedMeter, try levels
 // with Ramp, Sinus and the mouse, and copy the matching Pascal code.
 
+#include "configurator_kit/Application.h"
 #include "led_meter_configurator/Program.h"
-#include "platform/Application.h"
 
 int main(int argc, char **argv)
 {
@@ -10,7 +10,7 @@ int main(int argc, char **argv)
     LedMeterConfigurator::CreateForms();
     // Runs until the main dialog is closed; the preview does not keep the
     // program alive.
-    const int result = app.exec();
-    LedMeterConfigurator::FreeForms();
+    const int result = TApplication::exec();
+    LedMeterConfigurator::DestroyForms();
     return result;
 }

@@ -1,7 +1,8 @@
 #include "segment_display_configurator/MainDlg.h"
 
+#include "configurator_kit/Format.h"
+#include "configurator_kit/Snippet.h"
 #include "platform/Color.h"
-#include "platform/Format.h"
 
 namespace SegmentDisplayConfigurator {
 
@@ -26,13 +27,6 @@ const QString CodeTemplate = QStringLiteral(
     "end;\r\n");
 
 namespace {
-
-void replaceFirst(QString &text, const QString &placeholder, const QString &value)
-{
-    const qsizetype at = text.indexOf(placeholder);
-    if (at >= 0)
-        text.replace(at, placeholder.size(), value);
-}
 
 QString alignmentName(TAlignment alignment)
 {
@@ -61,31 +55,30 @@ QString boolText(bool value)
 
 } // namespace
 
-QString BuildCodeSnippet(TSegmentDisplay *Display)
+QString BuildCodeSnippet(TSegmentDisplay *display)
 {
-    const Platform::TFormatSettings dot = Platform::DotFormatSettings();
-    const auto ratio = [&dot](float value) { return Platform::Format(u"%.4f", {double(value)}, dot); };
+    const Kit::TFormatSettings dot = Kit::DotFormatSettings();
+    const auto ratio = [&dot](float value) { return Kit::Format(u"%.4f", {double(value)}, dot); };
     const auto color = [](TGraphicsColor value) {
-        return Platform::Format(u"$%6.6x", {unsigned(Platform::ColorToRGB(value) & 0xFFFFFFu)});
+        return Kit::Format(u"$%6.6x", {unsigned(Platform::ColorToRGB(value) & 0xFFFFFFu)});
     };
-    const TDesign *design = Display->Design();
-
-    QString code = CodeTemplate;
-    replaceFirst(code, QStringLiteral("%ALIGNMENT%"), alignmentName(Display->Alignment()));
-    replaceFirst(code, QStringLiteral("%PADDING%"), Platform::Format(u"%d", {Display->Padding()}));
-    replaceFirst(code, QStringLiteral("%GAPRATIO%"), ratio(Display->GapRatio()));
-    replaceFirst(code, QStringLiteral("%MODULERATIO%"), ratio(design->ModuleRatio()));
-    replaceFirst(code, QStringLiteral("%SEGMENTRATIO%"), ratio(design->SegmentRatio()));
-    replaceFirst(code, QStringLiteral("%SLITRATIO%"), ratio(design->SlitRatio()));
-    replaceFirst(code, QStringLiteral("%TILTRATIO%"), ratio(design->TiltRatio()));
-    replaceFirst(code, QStringLiteral("%EDGERATIO%"), ratio(design->EdgeRatio()));
-    replaceFirst(code, QStringLiteral("%INNERGLOW%"), boolText(design->InnerGlow()));
-    replaceFirst(code, QStringLiteral("%DARKVISIBLE%"), boolText(design->DarkVisible()));
-    replaceFirst(code, QStringLiteral("%BACKGROUNDCOLOR%"), color(design->BackgroundColor()));
-    replaceFirst(code, QStringLiteral("%BRIGHTCOLOR%"), color(design->BrightColor()));
-    replaceFirst(code, QStringLiteral("%DARKCOLOR%"), color(design->DarkColor()));
-    replaceFirst(code, QStringLiteral("%STYLE%"), styleName(design->Style()));
-    return code;
+    const TDesign *design = display->Design();
+    return Kit::FillTemplate(CodeTemplate, {
+        {u"%ALIGNMENT%", alignmentName(display->Alignment())},
+        {u"%PADDING%", QString::number(display->Padding())},
+        {u"%GAPRATIO%", ratio(display->GapRatio())},
+        {u"%MODULERATIO%", ratio(design->ModuleRatio())},
+        {u"%SEGMENTRATIO%", ratio(design->SegmentRatio())},
+        {u"%SLITRATIO%", ratio(design->SlitRatio())},
+        {u"%TILTRATIO%", ratio(design->TiltRatio())},
+        {u"%EDGERATIO%", ratio(design->EdgeRatio())},
+        {u"%INNERGLOW%", boolText(design->InnerGlow())},
+        {u"%DARKVISIBLE%", boolText(design->DarkVisible())},
+        {u"%BACKGROUNDCOLOR%", color(design->BackgroundColor())},
+        {u"%BRIGHTCOLOR%", color(design->BrightColor())},
+        {u"%DARKCOLOR%", color(design->DarkColor())},
+        {u"%STYLE%", styleName(design->Style())},
+    });
 }
 
 } // namespace SegmentDisplayConfigurator

@@ -2,9 +2,8 @@
 
 #include "ui_DisplayExamplesDlg.h"
 
+#include "configurator_kit/Format.h"
 #include "controls/SegmentDisplay.h"
-#include "platform/Application.h"
-#include "platform/Format.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -22,8 +21,6 @@
 
 namespace SegmentDisplayConfigurator {
 
-TDisplayExamplesDialog *DisplayExamplesDialog = nullptr;
-
 namespace {
 
 struct TExampleSettings
@@ -34,7 +31,7 @@ struct TExampleSettings
     float ModuleRatio, SegmentRatio, SlitRatio, TiltRatio, EdgeRatio;
     bool DarkVisible, InnerGlow;
     TSegmentStyle Style;
-    TGraphicsColor BackgroundColor, BrightColor, DarkColor;
+    TColorSet Colors;
     const char *Modules;
     const char *Text;
 };
@@ -53,28 +50,30 @@ void apply(TSegmentDisplay *d, const TExampleSettings &s)
     design->SetDarkVisible(s.DarkVisible);
     design->SetInnerGlow(s.InnerGlow);
     design->SetStyle(s.Style);
-    design->SetBackgroundColor(s.BackgroundColor);
-    design->SetBrightColor(s.BrightColor);
-    design->SetDarkColor(s.DarkColor);
+    design->SetBackgroundColor(s.Colors.BackgroundColor);
+    design->SetBrightColor(s.Colors.BrightColor);
+    design->SetDarkColor(s.Colors.DarkColor);
     d->SetModules(QString::fromLatin1(s.Modules));
     d->SetText(s.Text);
 }
 
+// The colours: a row of ColorSets (LCD, blue, green, orange, white, negative
+// blue), except for example 1 whose unlit segments are a little lighter.
 // clang-format off
 const TExampleSettings Example1X = {4, 0.0f, taRightJustify, 1.8f, 0.135f, 0.035f, 0.15f, 0.125f, true, false, ssClassic,
-                                    0x000000, 0x0000FF, 0x00004A, "8.8.8.8.", "123.4"};
+                                    {0x000000, 0x0000FF, 0x00004A}, "8.8.8.8.", "123.4"};
 const TExampleSettings Example2 = {0, 0.0f, taRightJustify, 1.8f, 0.165f, 0.015f, 0.15f, 0.125f, true, false, ssClassic,
-                                   0xB6CBC5, 0x000000, 0xABBEB9, "888.8", " -.-"};
+                                   ColorSets[6], "888.8", " -.-"};
 const TExampleSettings Example3 = {10, 0.0f, taCenter, 1.8f, 0.125f, 0.015f, 0.15f, 0.125f, true, true, ssClassic,
-                                   0x000000, 0xFFFFA4, 0x303018, "88:88", "12:34"};
+                                   ColorSets[3], "88:88", "12:34"};
 const TExampleSettings Example4 = {10, 0.1f, taCenter, 1.8f, 0.125f, 0.015f, 0.0f, 0.125f, true, false, ssClassic,
-                                   0x000000, 0x91FF96, 0x1E3019, "888888", "??????"};
+                                   ColorSets[1], "888888", "??????"};
 const TExampleSettings Example5 = {4, 0.0f, taRightJustify, 1.4f, 0.15f, 0.04f, 0.11f, 0.215f, true, true, ss80th,
-                                   0x000000, 0x54BFFE, 0x000810, "88:88:88.888", "00:00:00.000"};
+                                   ColorSets[4], "88:88:88.888", "00:00:00.000"};
 const TExampleSettings Example6 = {4, 0.0f, taCenter, 1.8f, 0.125f, 0.015f, 0.15f, 0.125f, false, false, ssClassic,
-                                   0x000000, 0xFEFEFE, 0x181818, "888888888888888888888", "    -0123456789ABCDEF"};
+                                   ColorSets[5], "888888888888888888888", "    -0123456789ABCDEF"};
 const TExampleSettings Example7 = {4, 0.1f, taRightJustify, 1.8f, 0.125f, 0.04f, 0.03f, 0.055f, true, false, ssBlock,
-                                   0xFF0000, 0xFFF2DD, 0xFF2D2D, "888.888.888.888", "192.168. 67.  1"};
+                                   ColorSets[7], "888.888.888.888", "192.168. 67.  1"};
 // clang-format on
 
 // count + 1; at the end of int's range it goes on with the value that has
@@ -115,7 +114,6 @@ TDisplayExamplesDialog::TDisplayExamplesDialog(QWidget *parent)
                           | Qt::WindowCloseButtonHint),
       ui(std::make_unique<Ui::TDisplayExamplesDialog>())
 {
-    setObjectName(QStringLiteral("DisplayExamplesDialog"));
     ui->setupUi(this);
     setAttribute(Qt::WA_QuitOnClose, false);
     setFixedSize(size());
@@ -124,70 +122,66 @@ TDisplayExamplesDialog::TDisplayExamplesDialog(QWidget *parent)
         auto *timer = new QTimer(this);
         timer->setObjectName(QLatin1String(name));
         timer->setInterval(interval);
-        connect(timer, &QTimer::timeout, this, Platform::Guarded(handler));
+        connect(timer, &QTimer::timeout, this, handler);
         return timer;
     };
-    TimerDisplay3 = makeTimer("TimerDisplay3", 500, [this] { TimerDisplay3Timer(); });
-    TimerDisplay4 = makeTimer("TimerDisplay4", 150, [this] { TimerDisplay4Timer(); });
-    TimerDisplay5 = makeTimer("TimerDisplay5", 50, [this] { TimerDisplay5Timer(); });
-    TimerDisplay7 = makeTimer("TimerDisplay7", 100, [this] { TimerDisplay7Timer(); });
+    m_timerDisplay3 = makeTimer("TimerDisplay3", 500, [this] { TimerDisplay3Timer(); });
+    m_timerDisplay4 = makeTimer("TimerDisplay4", 150, [this] { TimerDisplay4Timer(); });
+    m_timerDisplay5 = makeTimer("TimerDisplay5", 50, [this] { TimerDisplay5Timer(); });
+    m_timerDisplay7 = makeTimer("TimerDisplay7", 100, [this] { TimerDisplay7Timer(); });
 
-    ImageListDisplay5 = new TImageList(this);
-    ImageListDisplay5->setObjectName(QStringLiteral("ImageListDisplay5"));
-    ImageListDisplay5->Add(startImage());
-    ImageListDisplay5->Add(stopImage());
+    m_imageListDisplay5 = new TImageList(this);
+    m_imageListDisplay5->setObjectName(QStringLiteral("ImageListDisplay5"));
+    m_imageListDisplay5->Add(startImage());
+    m_imageListDisplay5->Add(stopImage());
 
-    ActionListDisplay5 = new QActionGroup(this);
-    ActionListDisplay5->setObjectName(QStringLiteral("ActionListDisplay5"));
-    ActionListDisplay5->setExclusive(false);
-    ActionStartStop = new QAction(ActionListDisplay5);
-    ActionStartStop->setObjectName(QStringLiteral("ActionStartStop"));
-    ActionStartStop->setToolTip(tr("Start or stop the stopwatch"));
-    connect(ActionStartStop, &QAction::triggered, this, Platform::Guarded([this] { ActionStartStopExecute(); }));
+    m_actionListDisplay5 = new QActionGroup(this);
+    m_actionListDisplay5->setObjectName(QStringLiteral("ActionListDisplay5"));
+    m_actionListDisplay5->setExclusive(false);
+    m_actionStartStop = new QAction(m_actionListDisplay5);
+    m_actionStartStop->setObjectName(QStringLiteral("ActionStartStop"));
+    m_actionStartStop->setToolTip(tr("Start or stop the stopwatch"));
+    connect(m_actionStartStop, &QAction::triggered, this, [this] { ActionStartStopExecute(); });
     setActionImage(0);
 
-    ToolBar1 = new QToolBar(ui->GroupBoxExample5);
-    ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
-    ToolBar1->setGeometry(352 + 2, 15 + 17, 22, 24);
-    ToolBar1->setIconSize(QSize(16, 16));
-    ToolBar1->setStyleSheet(QStringLiteral("QToolBar { border: none; background: transparent; padding: 0; spacing: 0; }"));
-    ToolButton1 = new QToolButton(ToolBar1);
-    ToolButton1->setObjectName(QStringLiteral("ToolButton1"));
-    ToolButton1->setDefaultAction(ActionStartStop);
-    ToolButton1->setAutoRaise(true);
-    ToolBar1->addWidget(ToolButton1);
+    m_toolBar1 = new QToolBar(ui->GroupBoxExample5);
+    m_toolBar1->setObjectName(QStringLiteral("ToolBar1"));
+    m_toolBar1->setGeometry(352 + 2, 15 + 17, 22, 24);
+    m_toolBar1->setIconSize(QSize(16, 16));
+    m_toolBar1->setStyleSheet(QStringLiteral("QToolBar { border: none; background: transparent; padding: 0; spacing: 0; }"));
+    m_toolButton1 = new QToolButton(m_toolBar1);
+    m_toolButton1->setObjectName(QStringLiteral("ToolButton1"));
+    m_toolButton1->setDefaultAction(m_actionStartStop);
+    m_toolButton1->setAutoRaise(true);
+    m_toolBar1->addWidget(m_toolButton1);
 
     ui->PanelMouse->installEventFilter(this);
-    connect(ui->TrackBarSOG, &QSlider::valueChanged, this, Platform::Guarded([this] { TrackBarSOGChange(); }));
+    connect(ui->TrackBarSOG, &QSlider::valueChanged, this, [this] { TrackBarSOGChange(); });
 
-    FormCreate();
+    formCreate();
 
     // Centred on the desktop.
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 }
 
-TDisplayExamplesDialog::~TDisplayExamplesDialog()
-{
-    if (DisplayExamplesDialog == this)
-        DisplayExamplesDialog = nullptr;
-}
+TDisplayExamplesDialog::~TDisplayExamplesDialog() = default;
 
-TSegmentDisplay *TDisplayExamplesDialog::AddDisplay(QWidget *Panel)
+TSegmentDisplay *TDisplayExamplesDialog::addDisplay(QWidget *panel)
 {
-    auto *display = new TSegmentDisplay(Panel);
+    auto *display = new TSegmentDisplay(panel);
     display->setVisible(true);
     return display;
 }
 
-void TDisplayExamplesDialog::StackDisplays(QWidget *Panel, const QList<TSegmentDisplay *> &Displays)
+void TDisplayExamplesDialog::stackDisplays(QWidget *panel, const QList<TSegmentDisplay *> &displays)
 {
-    if (Displays.isEmpty())
+    if (displays.isEmpty())
         return;
-    const QRect client = Panel->contentsRect();
-    const int h = client.height() / int(Displays.size());
-    for (int i = 0; i < Displays.size(); ++i)
-        Displays[i]->setGeometry(client.left(), client.top() + i * h, client.width(), h);
+    const QRect client = panel->contentsRect();
+    const int h = client.height() / int(displays.size());
+    for (int i = 0; i < displays.size(); ++i)
+        displays[i]->setGeometry(client.left(), client.top() + i * h, client.width(), h);
 }
 
 void TDisplayExamplesDialog::fillPanel(QWidget *panel, TSegmentDisplay *display)
@@ -197,17 +191,17 @@ void TDisplayExamplesDialog::fillPanel(QWidget *panel, TSegmentDisplay *display)
     layout->addWidget(display);
 }
 
-void TDisplayExamplesDialog::FormCreate()
+void TDisplayExamplesDialog::formCreate()
 {
-    Display1X = AddDisplay(ui->PanelDisplay1);
+    Display1X = addDisplay(ui->PanelDisplay1);
     Display1X->setObjectName(QStringLiteral("Display1X"));
     apply(Display1X, Example1X);
-    Display1Y = AddDisplay(ui->PanelDisplay1);
+    Display1Y = addDisplay(ui->PanelDisplay1);
     Display1Y->setObjectName(QStringLiteral("Display1Y"));
     Display1Y->Design()->Assign(Display1X->Design());
-    StackDisplays(ui->PanelDisplay1, {Display1X, Display1Y});
+    stackDisplays(ui->PanelDisplay1, {Display1X, Display1Y});
 
-    Display2 = AddDisplay(ui->PanelSOG);
+    Display2 = addDisplay(ui->PanelSOG);
     Display2->setObjectName(QStringLiteral("Display2"));
     fillPanel(ui->PanelSOG, Display2);
     apply(Display2, Example2);
@@ -227,7 +221,7 @@ void TDisplayExamplesDialog::FormCreate()
         {&TDisplayExamplesDialog::Display7, ui->PanelDisplay71, "Display7", Example7},
     };
     for (const auto &r : rest) {
-        TSegmentDisplay *display = AddDisplay(r.panel);
+        TSegmentDisplay *display = addDisplay(r.panel);
         this->*r.field = display;
         display->setObjectName(QLatin1String(r.name));
         if (display == Display4) {
@@ -245,60 +239,56 @@ void TDisplayExamplesDialog::FormCreate()
 void TDisplayExamplesDialog::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    FormShow();
+    formShow();
 }
 
 void TDisplayExamplesDialog::hideEvent(QHideEvent *event)
 {
     QWidget::hideEvent(event);
-    FormHide();
+    formHide();
 }
 
 bool TDisplayExamplesDialog::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == ui->PanelMouse && event->type() == QEvent::MouseMove) {
         const QPoint pos = static_cast<QMouseEvent *>(event)->position().toPoint();
-        try {
-            PanelMouseMouseMove(pos.x(), pos.y());
-        } catch (...) {
-            TApplication::HandleException();
-        }
+        PanelMouseMouseMove(pos.x(), pos.y());
     }
     return QWidget::eventFilter(watched, event);
 }
 
-void TDisplayExamplesDialog::FormShow()
+void TDisplayExamplesDialog::formShow()
 {
-    TimerDisplay3->start();
-    TimerDisplay4->start();
-    TimerDisplay7->start();
+    m_timerDisplay3->start();
+    m_timerDisplay4->start();
+    m_timerDisplay7->start();
 }
 
-void TDisplayExamplesDialog::FormHide()
+void TDisplayExamplesDialog::formHide()
 {
-    TimerDisplay3->stop();
-    TimerDisplay4->stop();
-    TimerDisplay7->stop();
+    m_timerDisplay3->stop();
+    m_timerDisplay4->stop();
+    m_timerDisplay7->stop();
 }
 
-void TDisplayExamplesDialog::PanelMouseMouseMove(int X, int Y)
+void TDisplayExamplesDialog::PanelMouseMouseMove(int x, int y)
 {
     const QRect client = ui->PanelMouse->rect();
-    Display1X->SetText(Platform::Format(u"%5.1f", {double(X - client.width() / 2) / 3.0}));
-    Display1Y->SetText(Platform::Format(u"%5.1f", {double(client.height() / 2 - Y) / 3.0}));
+    Display1X->SetText(Kit::Format(u"%5.1f", {double(x - client.width() / 2) / 3.0}));
+    Display1Y->SetText(Kit::Format(u"%5.1f", {double(client.height() / 2 - y) / 3.0}));
 }
 
 void TDisplayExamplesDialog::TrackBarSOGChange()
 {
     const float knots = float(ui->TrackBarSOG->value()) / 10.0f;
-    Display2->SetText(Platform::Format(u"%4.1f", {double(knots)}));
+    Display2->SetText(Kit::Format(u"%4.1f", {double(knots)}));
 }
 
 void TDisplayExamplesDialog::TimerDisplay3Timer()
 {
     const QTime time = Now().time();
     const char *pattern = time.msec() < 500 ? "%2.2d:%2.2d" : "%2.2d %2.2d";
-    Display3->SetText(Platform::Format(QString::fromLatin1(pattern), {time.hour(), time.minute()}));
+    Display3->SetText(Kit::Format(QString::fromLatin1(pattern), {time.hour(), time.minute()}));
 }
 
 void TDisplayExamplesDialog::TimerDisplay4Timer()
@@ -307,24 +297,24 @@ void TDisplayExamplesDialog::TimerDisplay4Timer()
     Display4->Invalidate();
 }
 
-void TDisplayExamplesDialog::Display4DrawSegments(TSegmentDisplay *, int SymbolIndex, TSegments &Segments)
+void TDisplayExamplesDialog::Display4DrawSegments(TSegmentDisplay *, int symbolIndex, TSegments &segments)
 {
     // Both operands may be anything an int holds; the pattern index must not
     // overflow or go negative.
-    const qint64 step = (qint64(Display4Phase) + SymbolIndex - 1) % 4;
+    const qint64 step = (qint64(Display4Phase) + symbolIndex - 1) % 4;
     const TSegments pattern = SymbolPattern[std::size_t((step + 4) % 4)];
-    Segments = TSegments::FromMask(Segments.Mask() | pattern.Mask());
+    segments = TSegments::FromMask(segments.Mask() | pattern.Mask());
 }
 
 void TDisplayExamplesDialog::ActionStartStopExecute()
 {
-    if (TimerDisplay5->isActive()) {
+    if (m_timerDisplay5->isActive()) {
         setActionImage(0);
-        TimerDisplay5->stop();
+        m_timerDisplay5->stop();
     } else {
         setActionImage(1);
         StartTime = Now();
-        TimerDisplay5->start();
+        m_timerDisplay5->start();
     }
 }
 
@@ -336,7 +326,7 @@ void TDisplayExamplesDialog::TimerDisplay5Timer()
     const qint64 minutes = (elapsed / 60000) % 60;
     const qint64 seconds = (elapsed / 1000) % 60;
     const qint64 milliseconds = elapsed % 1000;
-    Display5->SetText(Platform::Format(u"%2.2d:%2.2d:%2.2d.%3.3d",
+    Display5->SetText(Kit::Format(u"%2.2d:%2.2d:%2.2d.%3.3d",
                                        {int(hours), int(minutes), int(seconds), int(milliseconds)}));
 }
 
@@ -351,9 +341,9 @@ void TDisplayExamplesDialog::TimerDisplay7Timer()
 
 void TDisplayExamplesDialog::setActionImage(int index)
 {
-    FActionImageIndex = index;
-    ActionStartStop->setIcon(ImageListDisplay5->Image(index));
-    ActionStartStop->setText(index == 0 ? tr("Start") : tr("Stop"));
+    m_actionImageIndex = index;
+    m_actionStartStop->setIcon(m_imageListDisplay5->Image(index));
+    m_actionStartStop->setText(index == 0 ? tr("Start") : tr("Stop"));
 }
 
 } // namespace SegmentDisplayConfigurator

@@ -18,11 +18,11 @@ class QToolBar;
 class QToolButton;
 class TSegmentDisplay;
 
+namespace SegmentDisplayConfigurator {
+
 namespace Ui {
 class TDisplayExamplesDialog;
 }
-
-namespace SegmentDisplayConfigurator {
 
 /// A list of small images, picked by index.
 class TImageList : public QObject
@@ -31,12 +31,12 @@ class TImageList : public QObject
 
 public:
     using QObject::QObject;
-    void Add(const QIcon &icon) { FImages.append(icon); }
-    int Count() const { return int(FImages.size()); }
-    QIcon Image(int index) const { return index >= 0 && index < Count() ? FImages[index] : QIcon(); }
+    void Add(const QIcon &icon) { m_images.append(icon); }
+    int Count() const { return int(m_images.size()); }
+    QIcon Image(int index) const { return index >= 0 && index < Count() ? m_images[index] : QIcon(); }
 
 private:
-    QList<QIcon> FImages;
+    QList<QIcon> m_images;
 };
 
 class TDisplayExamplesDialog : public QWidget
@@ -70,17 +70,17 @@ public:
     QDateTime StartTime;
 
     // The handlers, public so that tests can run a timer's tick directly.
-    void PanelMouseMouseMove(int X, int Y);
+    void PanelMouseMouseMove(int x, int y);
     void TrackBarSOGChange();
     void TimerDisplay3Timer();
     void TimerDisplay4Timer();
     void TimerDisplay5Timer();
     void TimerDisplay7Timer();
     void ActionStartStopExecute();
-    void Display4DrawSegments(TSegmentDisplay *Display, int SymbolIndex, TSegments &Segments);
+    void Display4DrawSegments(TSegmentDisplay *display, int symbolIndex, TSegments &segments);
 
     /// The image the start/stop action shows: 0 start, 1 stop.
-    int ActionImageIndex() const { return FActionImageIndex; }
+    int ActionImageIndex() const { return m_actionImageIndex; }
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -88,28 +88,25 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void FormCreate();
-    void FormShow();
-    void FormHide();
-    TSegmentDisplay *AddDisplay(QWidget *Panel);
-    void StackDisplays(QWidget *Panel, const QList<TSegmentDisplay *> &Displays);
+    void formCreate();
+    void formShow();
+    void formHide();
+    TSegmentDisplay *addDisplay(QWidget *panel);
+    void stackDisplays(QWidget *panel, const QList<TSegmentDisplay *> &displays);
     void fillPanel(QWidget *panel, TSegmentDisplay *display);
     void setActionImage(int index);
 
     std::unique_ptr<Ui::TDisplayExamplesDialog> ui;
-    QTimer *TimerDisplay3 = nullptr;
-    QTimer *TimerDisplay4 = nullptr;
-    QTimer *TimerDisplay5 = nullptr;
-    QTimer *TimerDisplay7 = nullptr;
-    TImageList *ImageListDisplay5 = nullptr;
-    QActionGroup *ActionListDisplay5 = nullptr;
-    QAction *ActionStartStop = nullptr;
-    QToolBar *ToolBar1 = nullptr;
-    QToolButton *ToolButton1 = nullptr;
-    int FActionImageIndex = 0;
+    QTimer *m_timerDisplay3 = nullptr;
+    QTimer *m_timerDisplay4 = nullptr;
+    QTimer *m_timerDisplay5 = nullptr;
+    QTimer *m_timerDisplay7 = nullptr;
+    TImageList *m_imageListDisplay5 = nullptr;
+    QActionGroup *m_actionListDisplay5 = nullptr;
+    QAction *m_actionStartStop = nullptr;
+    QToolBar *m_toolBar1 = nullptr;
+    QToolButton *m_toolButton1 = nullptr;
+    int m_actionImageIndex = 0;
 };
-
-/// The examples window of the running program.
-extern TDisplayExamplesDialog *DisplayExamplesDialog;
 
 } // namespace SegmentDisplayConfigurator

@@ -2,20 +2,18 @@
 
 #include "ui_MainDlg.h"
 
+#include "configurator_kit/ColorDialog.h"
+#include "configurator_kit/ColorPanel.h"
+#include "configurator_kit/EnterEdit.h"
+#include "configurator_kit/Format.h"
+#include "configurator_kit/Snippet.h"
 #include "segment_display_configurator/DisplayExamplesDlg.h"
-
-#include "platform/Application.h"
-#include "platform/ColorDialog.h"
-#include "platform/Convert.h"
-#include "platform/Format.h"
-#include "platform/KeyDown.h"
+#include "segment_display_configurator/Program.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
 
 namespace SegmentDisplayConfigurator {
-
-TMainDialog *MainDialog = nullptr;
 
 int AlignmentToIndex(TAlignment alignment)
 {
@@ -29,23 +27,12 @@ int AlignmentToIndex(TAlignment alignment)
 TMainDialog::TMainDialog(QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                           | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      ui(std::make_unique<Ui::TMainDialog>())
+      ui(std::make_unique<Ui::TMainDialog>()),
+      m_segmentDisplay(new TSegmentDisplay),
+      m_colorDialog(new TColorDialog(this))
 {
-    setObjectName(QStringLiteral("MainDialog"));
     ui->setupUi(this);
-    FColorDialog = new TColorDialog(this);
-    FColorDialog->setObjectName(QStringLiteral("ColorDialog"));
-    FColorDialog->SetColor(clBlack);
-    FColorDialog->SetCustomColors(TColorDialog::StandardCustomColors());
-
-    // The code pane shows plain text in a fixed-pitch font and cannot be edited.
-    QFont codeFont(QStringLiteral("Courier New"));
-    codeFont.setStyleHint(QFont::TypeWriter);
-    codeFont.setPixelSize(16);
-    ui->EditCode->setFont(codeFont);
-    ui->EditCode->setReadOnly(true);
-    ui->EditCode->setLineWrapMode(QPlainTextEdit::NoWrap);
-
+    Kit::SetUpCodePane(ui->EditCode);
     ui->GapRatioFrame->SetCaption(QStringLiteral("Gap Ratio:"));
     ui->ModuleRatioFrame->SetCaption(QStringLiteral("Module Ratio:"));
     ui->SegmentRatioFrame->SetCaption(QStringLiteral("Segment Ratio:"));
@@ -53,52 +40,39 @@ TMainDialog::TMainDialog(QWidget *parent)
     ui->EdgeRatioFrame->SetCaption(QStringLiteral("Edge Ratio:"));
     ui->SlitRatioFrame->SetCaption(QStringLiteral("Slit Ratio:"));
 
-    FormCreate();
+    formCreate();
 
-    connect(ui->ComboBoxModules, &QComboBox::editTextChanged, this,
-            Platform::Guarded([this] { ComboBoxModulesChange(); }));
-    Platform::OnKeyDown(ui->ComboBoxModules, [this](QObject *s, int &k) { EditModulesKeyDown(s, k); });
-    connect(ui->ComboBoxText, &QComboBox::editTextChanged, this,
-            Platform::Guarded([this] { ComboBoxTextChange(); }));
-    Platform::OnKeyDown(ui->ComboBoxText, [this](QObject *s, int &k) { EditTextKeyDown(s, k); });
-    Platform::OnKeyDown(ui->EditPadding, [this](QObject *s, int &k) { EditPaddingKeyDown(s, k); });
-    connect(ui->ComboBoxAlignment, &QComboBox::currentIndexChanged, this,
-            Platform::Guarded([this] { ComboBoxAlignmentChange(); }));
-    connect(ui->ComboBoxColorSet, &QComboBox::currentIndexChanged, this,
-            Platform::Guarded([this] { ComboBoxColorSetChange(); }));
+    TSegmentDisplay *display = SegmentDisplay();
+    connect(ui->ComboBoxModules, &QComboBox::editTextChanged, this, &TMainDialog::comboBoxModulesChange);
+    Kit::ApplyOnEnter<QString>(ui->ComboBoxModules, Kit::AsText,
+                               [display](const QString &text) { display->SetModules(text); });
+    connect(ui->ComboBoxText, &QComboBox::editTextChanged, this, &TMainDialog::comboBoxTextChange);
+    Kit::ApplyOnEnter<QString>(ui->ComboBoxText, Kit::AsText, [display](const QString &text) { display->SetText(text); });
+    Kit::ApplyOnEnter(ui->EditPadding, Kit::StrToInt, display, &TSegmentDisplay::SetPadding);
+    connect(ui->ComboBoxAlignment, &QComboBox::currentIndexChanged, this, &TMainDialog::comboBoxAlignmentChange);
+    connect(ui->ComboBoxColorSet, &QComboBox::currentIndexChanged, this, &TMainDialog::comboBoxColorSetChange);
     for (QPushButton *button : {ui->Button2, ui->Button3, ui->Button4})
-        connect(button, &QPushButton::clicked, this, Platform::Guarded([this, button] { Button2Click(button); }));
-    connect(ui->CheckBoxDarkVisible, &QCheckBox::toggled, this,
-            Platform::Guarded([this] { CheckBoxDarkVisibleChange(); }));
-    connect(ui->CheckBoxInnerGlow, &QCheckBox::toggled, this,
-            Platform::Guarded([this] { CheckBoxInnerGlowChange(); }));
-    connect(ui->ComboBoxStyle, &QComboBox::currentIndexChanged, this,
-            Platform::Guarded([this] { ComboBoxStyleChange(); }));
-    connect(ui->ButtonCopy, &QPushButton::clicked, this, Platform::Guarded([this] { ButtonCopyClick(); }));
-    connect(ui->ButtonExamples, &QPushButton::clicked, this, Platform::Guarded([this] { ButtonExamplesClick(); }));
+        connect(button, &QPushButton::clicked, this, [this, button] { button2Click(button); });
+    connect(ui->CheckBoxDarkVisible, &QCheckBox::toggled, this, &TMainDialog::checkBoxDarkVisibleChange);
+    connect(ui->CheckBoxInnerGlow, &QCheckBox::toggled, this, &TMainDialog::checkBoxInnerGlowChange);
+    connect(ui->ComboBoxStyle, &QComboBox::currentIndexChanged, this, &TMainDialog::comboBoxStyleChange);
+    connect(ui->ButtonCopy, &QPushButton::clicked, this, &TMainDialog::buttonCopyClick);
+    connect(ui->ButtonExamples, &QPushButton::clicked, this, &TMainDialog::buttonExamplesClick);
 
     // The window keeps its size; it is laid out for exactly this client area.
     setFixedSize(size());
 }
 
-TMainDialog::~TMainDialog()
-{
-    if (MainDialog == this)
-        MainDialog = nullptr;
-    // The display is ours even while the preview shows it.
-    delete FSegmentDisplay.data();
-}
+TMainDialog::~TMainDialog() = default;
 
-void TMainDialog::FormCreate()
+void TMainDialog::formCreate()
 {
-    FSegmentDisplay = new TSegmentDisplay(nullptr);
-    FSegmentDisplay->setObjectName(QStringLiteral("SegmentDisplay"));
-    FSegmentDisplay->SetModules(QStringLiteral("8.8.8.8."));
-    FSegmentDisplay->SetText(" 12.3");
-    connect(FSegmentDisplay, &TSegmentDisplay::OnChanged, this,
-            Platform::Guarded([this](TSegmentDisplay *sender) { DisplayChanged(sender); }));
+    TSegmentDisplay *display = SegmentDisplay();
+    display->setObjectName(QStringLiteral("SegmentDisplay"));
+    display->SetModules(QStringLiteral("8.8.8.8."));
+    display->SetText(" 12.3");
+    connect(display, &TSegmentDisplay::OnChanged, this, &TMainDialog::DisplayChanged);
 
-    TSegmentDisplay *display = FSegmentDisplay;
     TDesign *design = display->Design();
     ui->GapRatioFrame->Setup(display->GapRatio(), 0.1f, 0.0f,
                              [display](TSingleValueFrame *f) { display->SetGapRatio(f->Value()); });
@@ -118,7 +92,7 @@ void TMainDialog::FormCreate()
 
 void TMainDialog::DisplayChanged(TSegmentDisplay *)
 {
-    TSegmentDisplay *display = FSegmentDisplay;
+    const TSegmentDisplay *display = SegmentDisplay();
     if (!display)
         return;
     const TDesign *design = display->Design();
@@ -128,7 +102,7 @@ void TMainDialog::DisplayChanged(TSegmentDisplay *)
     if (ui->ComboBoxText->currentText() != QString::fromUtf8(display->Text()))
         ui->ComboBoxText->setEditText(QString::fromUtf8(display->Text()));
     ui->ModuleRatioFrame->SetValue(design->ModuleRatio());
-    ui->EditPadding->setText(Platform::Format(u"%d", {display->Padding()}));
+    ui->EditPadding->setText(QString::number(display->Padding()));
     ui->ComboBoxAlignment->setCurrentIndex(AlignmentToIndex(display->Alignment()));
     ui->SegmentRatioFrame->SetValue(design->SegmentRatio());
     ui->TiltRatioFrame->SetValue(design->TiltRatio());
@@ -137,85 +111,58 @@ void TMainDialog::DisplayChanged(TSegmentDisplay *)
     ui->CheckBoxDarkVisible->setChecked(design->DarkVisible());
     ui->CheckBoxInnerGlow->setChecked(design->InnerGlow());
     ui->ComboBoxStyle->setCurrentIndex(int(design->Style()));
-    setPanelColor(ui->PanelBackgroundColor, design->BackgroundColor());
-    setPanelColor(ui->PanelBrightColor, design->BrightColor());
-    setPanelColor(ui->PanelDarkColor, design->DarkColor());
-    // The pane holds lines; the snippet's CR LF line ends become its line breaks.
-    QString code = BuildCodeSnippet(display);
-    code.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    ui->EditCode->setPlainText(code);
+    Kit::SetPanelColor(ui->PanelBackgroundColor, design->BackgroundColor());
+    Kit::SetPanelColor(ui->PanelBrightColor, design->BrightColor());
+    Kit::SetPanelColor(ui->PanelDarkColor, design->DarkColor());
+    Kit::ShowCode(ui->EditCode, BuildCodeSnippet(SegmentDisplay()));
 }
 
-void TMainDialog::ComboBoxModulesChange()
+void TMainDialog::comboBoxModulesChange()
 {
-    FSegmentDisplay->SetModules(ui->ComboBoxModules->currentText());
+    SegmentDisplay()->SetModules(ui->ComboBoxModules->currentText());
 }
 
-void TMainDialog::EditModulesKeyDown(QObject *, int &Key)
+void TMainDialog::comboBoxTextChange()
 {
-    if (Key != Platform::VK_RETURN)
-        return;
-    FSegmentDisplay->SetModules(ui->ComboBoxModules->currentText());
-    Key = 0;
+    SegmentDisplay()->SetText(ui->ComboBoxText->currentText());
 }
 
-void TMainDialog::ComboBoxTextChange()
-{
-    FSegmentDisplay->SetText(ui->ComboBoxText->currentText());
-}
-
-void TMainDialog::EditTextKeyDown(QObject *, int &Key)
-{
-    if (Key != Platform::VK_RETURN)
-        return;
-    FSegmentDisplay->SetText(ui->ComboBoxText->currentText());
-    Key = 0;
-}
-
-void TMainDialog::EditPaddingKeyDown(QObject *, int &Key)
-{
-    if (Key != Platform::VK_RETURN)
-        return;
-    FSegmentDisplay->SetPadding(Platform::StrToInt(ui->EditPadding->text()));
-    Key = 0;
-}
-
-void TMainDialog::ComboBoxAlignmentChange()
+void TMainDialog::comboBoxAlignmentChange()
 {
     const int index = ui->ComboBoxAlignment->currentIndex();
     if (index >= 0 && index < int(IndexToAlignment.size()))
-        FSegmentDisplay->SetAlignment(IndexToAlignment[index]);
+        SegmentDisplay()->SetAlignment(IndexToAlignment[index]);
 }
 
-void TMainDialog::ComboBoxColorSetChange()
+void TMainDialog::comboBoxColorSetChange()
 {
     const int index = ui->ComboBoxColorSet->currentIndex();
     if (index < 0 || index >= int(ColorSets.size()))
         return;
-    TDesign *design = FSegmentDisplay->Design();
+    TDesign *design = SegmentDisplay()->Design();
     design->SetBackgroundColor(ColorSets[index].BackgroundColor);
     design->SetBrightColor(ColorSets[index].BrightColor);
     design->SetDarkColor(ColorSets[index].DarkColor);
 }
 
-void TMainDialog::Button2Click(QPushButton *Sender)
+void TMainDialog::button2Click(QPushButton *sender)
 {
-    QWidget *panel = Sender->parentWidget();
-    TDesign *design = FSegmentDisplay->Design();
+    QWidget *panel = sender->parentWidget();
+    TDesign *design = SegmentDisplay()->Design();
     const auto rgb = [](TGraphicsColor c) { return unsigned(Platform::ColorToRGB(c) & 0xFFFFFFu); };
 
-    QStringList &custom = FColorDialog->CustomColors();
+    QStringList &custom = m_colorDialog->CustomColors();
     while (custom.size() < 3)
         custom.append(QString());
-    custom[0] = Platform::Format(u"ColorA=%6.6x", {rgb(design->BackgroundColor())});
-    custom[1] = Platform::Format(u"ColorB=%6.6x", {rgb(design->BrightColor())});
-    custom[2] = Platform::Format(u"ColorC=%6.6x", {rgb(design->DarkColor())});
-    FColorDialog->SetColor(TGraphicsColor(panel->property("Color").toUInt()));
-    if (!FColorDialog->Execute(this))
+    custom[0] = Kit::Format(u"ColorA=%6.6x", {rgb(design->BackgroundColor())});
+    custom[1] = Kit::Format(u"ColorB=%6.6x", {rgb(design->BrightColor())});
+    custom[2] = Kit::Format(u"ColorC=%6.6x", {rgb(design->DarkColor())});
+    m_colorDialog->SetColor(Kit::PanelColor(panel));
+    if (!m_colorDialog->Execute(this))
         return;
 
-    const TGraphicsColor color = FColorDialog->Color();
-    setPanelColor(panel, color);
+    const TGraphicsColor color = m_colorDialog->Color();
+    Kit::SetPanelColor(panel, color);
     switch (panel->property("Tag").toInt()) {
     case 0: design->SetBackgroundColor(color); break;
     case 1: design->SetBrightColor(color); break;
@@ -224,43 +171,35 @@ void TMainDialog::Button2Click(QPushButton *Sender)
     }
 }
 
-void TMainDialog::CheckBoxDarkVisibleChange()
+void TMainDialog::checkBoxDarkVisibleChange()
 {
-    FSegmentDisplay->Design()->SetDarkVisible(ui->CheckBoxDarkVisible->isChecked());
+    SegmentDisplay()->Design()->SetDarkVisible(ui->CheckBoxDarkVisible->isChecked());
 }
 
-void TMainDialog::CheckBoxInnerGlowChange()
+void TMainDialog::checkBoxInnerGlowChange()
 {
-    FSegmentDisplay->Design()->SetInnerGlow(ui->CheckBoxInnerGlow->isChecked());
+    SegmentDisplay()->Design()->SetInnerGlow(ui->CheckBoxInnerGlow->isChecked());
 }
 
-void TMainDialog::ComboBoxStyleChange()
+void TMainDialog::comboBoxStyleChange()
 {
     const int index = ui->ComboBoxStyle->currentIndex();
     if (index >= int(ssClassic) && index <= int(ss80th))
-        FSegmentDisplay->Design()->SetStyle(TSegmentStyle(index));
+        SegmentDisplay()->Design()->SetStyle(TSegmentStyle(index));
 }
 
-void TMainDialog::ButtonCopyClick()
+void TMainDialog::buttonCopyClick()
 {
     QGuiApplication::clipboard()->setText(ui->EditCode->toPlainText());
 }
 
-void TMainDialog::ButtonExamplesClick()
+void TMainDialog::buttonExamplesClick()
 {
     if (DisplayExamplesDialog) {
         DisplayExamplesDialog->show();
         DisplayExamplesDialog->raise();
         DisplayExamplesDialog->activateWindow();
     }
-}
-
-void TMainDialog::setPanelColor(QWidget *panel, TGraphicsColor color)
-{
-    panel->setProperty("Color", uint(color));
-    QPalette palette = panel->palette();
-    palette.setColor(QPalette::Window, Platform::ColorToQColor(color));
-    panel->setPalette(palette);
 }
 
 } // namespace SegmentDisplayConfigurator

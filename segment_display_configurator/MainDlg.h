@@ -3,31 +3,30 @@
 // property of one display, and the code that gives another display the same
 // settings.
 
+#include "configurator_kit/ControlHost.h"
 #include "controls/SegmentDisplay.h"
-#include "platform/Types.h"
 
-#include <QPointer>
 #include <QString>
 #include <QWidget>
 #include <array>
 #include <memory>
 
-class TColorDialog;
 class QPushButton;
+class TColorDialog;
+
+namespace SegmentDisplayConfigurator {
 
 namespace Ui {
 class TMainDialog;
 }
 
-namespace SegmentDisplayConfigurator {
-
 /// The text of the code, with a placeholder such as "%PADDING%" for each value.
 extern const QString CodeTemplate;
 
 /// The code that gives a display named SegmentDisplay in the user's program
-/// the layout and design of `Display`: Pascal source, 18 lines ended by CR LF,
+/// the layout and design of `display`: Pascal source, 18 lines ended by CR LF,
 /// numbers with "." whatever the locale.
-QString BuildCodeSnippet(TSegmentDisplay *Display);
+QString BuildCodeSnippet(TSegmentDisplay *display);
 
 /// Items of the alignment box and the alignment each stands for.
 inline constexpr std::array<TAlignment, 3> IndexToAlignment = {taLeftJustify, taCenter, taRightJustify};
@@ -43,37 +42,29 @@ public:
     ~TMainDialog() override;
 
     /// The display the program edits. The dialog owns it; the preview shows it.
-    TSegmentDisplay *SegmentDisplay() const { return FSegmentDisplay; }
+    TSegmentDisplay *SegmentDisplay() const { return m_segmentDisplay.Control(); }
     /// The colour dialog of the "..." buttons.
-    TColorDialog *ColorDialog() const { return FColorDialog; }
+    TColorDialog *ColorDialog() const { return m_colorDialog; }
 
     /// Writes every property of the display into its editor and rebuilds the code.
-    void DisplayChanged(TSegmentDisplay *Sender);
+    void DisplayChanged(TSegmentDisplay *sender);
 
 private:
-    void FormCreate();
-    void ComboBoxModulesChange();
-    void EditModulesKeyDown(QObject *Sender, int &Key);
-    void ComboBoxTextChange();
-    void EditTextKeyDown(QObject *Sender, int &Key);
-    void EditPaddingKeyDown(QObject *Sender, int &Key);
-    void ComboBoxAlignmentChange();
-    void ComboBoxColorSetChange();
-    void Button2Click(QPushButton *Sender);
-    void CheckBoxDarkVisibleChange();
-    void CheckBoxInnerGlowChange();
-    void ComboBoxStyleChange();
-    void ButtonCopyClick();
-    void ButtonExamplesClick();
-
-    void setPanelColor(QWidget *panel, TGraphicsColor color);
+    void formCreate();
+    void comboBoxModulesChange();
+    void comboBoxTextChange();
+    void comboBoxAlignmentChange();
+    void comboBoxColorSetChange();
+    void button2Click(QPushButton *sender);
+    void checkBoxDarkVisibleChange();
+    void checkBoxInnerGlowChange();
+    void comboBoxStyleChange();
+    void buttonCopyClick();
+    void buttonExamplesClick();
 
     std::unique_ptr<Ui::TMainDialog> ui;
-    QPointer<TSegmentDisplay> FSegmentDisplay;
-    TColorDialog *FColorDialog = nullptr;
+    TControlHost<TSegmentDisplay> m_segmentDisplay;
+    TColorDialog *m_colorDialog;
 };
-
-/// The main window of the running program.
-extern TMainDialog *MainDialog;
 
 } // namespace SegmentDisplayConfigurator

@@ -1,17 +1,18 @@
 #pragma once
 // The window that shows the display being configured.
 
-#include <QPointer>
+#include "configurator_kit/ControlHost.h"
+
 #include <QWidget>
 #include <memory>
 
 class TSegmentDisplay;
 
+namespace SegmentDisplayConfigurator {
+
 namespace Ui {
 class TPreviewDialog;
 }
-
-namespace SegmentDisplayConfigurator {
 
 class TPreviewDialog : public QWidget
 {
@@ -20,19 +21,16 @@ class TPreviewDialog : public QWidget
 public:
     /// Takes the main dialog's display and shows it over the whole window.
     explicit TPreviewDialog(QWidget *parent = nullptr);
-    /// Gives the display back to its owner, the main dialog.
     ~TPreviewDialog() override;
 
-    TSegmentDisplay *SegmentDisplay() const { return FSegmentDisplay; }
+    /// The display shown; null once the main dialog has freed it.
+    TSegmentDisplay *SegmentDisplay() const { return m_segmentDisplay.Control(); }
 
 private:
-    void FormCreate();
+    void formCreate();
 
     std::unique_ptr<Ui::TPreviewDialog> ui;
-    QPointer<TSegmentDisplay> FSegmentDisplay;
+    TControlView<TSegmentDisplay> m_segmentDisplay;
 };
-
-/// The preview window of the running program.
-extern TPreviewDialog *PreviewDialog;
 
 } // namespace SegmentDisplayConfigurator

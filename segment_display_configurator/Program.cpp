@@ -6,6 +6,10 @@
 
 namespace SegmentDisplayConfigurator {
 
+QPointer<TMainDialog> MainDialog;
+QPointer<TDisplayExamplesDialog> DisplayExamplesDialog;
+QPointer<TPreviewDialog> PreviewDialog;
+
 void CreateForms()
 {
     MainDialog = new TMainDialog;
@@ -17,7 +21,6 @@ void CreateForms()
 
 void DestroyForms()
 {
-    // Each window clears its global when it goes.
     delete PreviewDialog;
     delete DisplayExamplesDialog;
     delete MainDialog;

@@ -1,15 +1,28 @@
 #pragma once
-// The start of the segment display configurator.
+// The start of the segment display configurator, and the globals through
+// which its windows reach one another.
+
+#include <QPointer>
 
 namespace SegmentDisplayConfigurator {
 
+class TDisplayExamplesDialog;
+class TMainDialog;
+class TPreviewDialog;
+
+/// The windows of the running program, set by CreateForms. Each is null once
+/// its window has been destroyed.
+extern QPointer<TMainDialog> MainDialog;
+extern QPointer<TDisplayExamplesDialog> DisplayExamplesDialog;
+extern QPointer<TPreviewDialog> PreviewDialog;
+
 /// Creates the windows in their order: the main dialog (which creates the
-/// display), the examples window (hidden) and the preview (shown), and sets
-/// MainDialog, DisplayExamplesDialog and PreviewDialog.
+/// display), the examples window (hidden) and the preview (which takes the
+/// display to show it), and shows the main dialog and the preview.
 void CreateForms();
 
-/// Destroys the windows created by CreateForms, the main dialog (and with it
-/// the display) last.
+/// Destroys the windows that still exist, the main dialog (and with it the
+/// display) last.
 void DestroyForms();
 
 } // namespace SegmentDisplayConfigurator

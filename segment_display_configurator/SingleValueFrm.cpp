@@ -2,11 +2,8 @@
 
 #include "ui_SingleValueFrm.h"
 
-#include "platform/Application.h"
-#include "platform/Convert.h"
-#include "platform/Format.h"
-#include "platform/KeyDown.h"
-
+#include "configurator_kit/EnterEdit.h"
+#include "configurator_kit/Format.h"
 
 namespace SegmentDisplayConfigurator {
 
@@ -14,38 +11,36 @@ TSingleValueFrame::TSingleValueFrame(QWidget *parent)
     : QWidget(parent), ui(std::make_unique<Ui::TSingleValueFrame>())
 {
     ui->setupUi(this);
-    FValueFormat = QStringLiteral("%.4f");
-    connect(ui->ButtonUp, &QPushButton::clicked, this, Platform::Guarded([this] { ButtonUpClick(); }));
-    connect(ui->ButtonDown, &QPushButton::clicked, this, Platform::Guarded([this] { ButtonDownClick(); }));
-    connect(ui->ButtonDefault, &QPushButton::clicked, this,
-            Platform::Guarded([this] { ButtonDefaultClick(); }));
-    Platform::OnKeyDown(ui->EditValue, [this](QObject *sender, int &key) { EditValueKeyDown(sender, key); });
+    m_valueFormat = QStringLiteral("%.4f");
+    connect(ui->ButtonUp, &QPushButton::clicked, this, &TSingleValueFrame::buttonUpClick);
+    connect(ui->ButtonDown, &QPushButton::clicked, this, &TSingleValueFrame::buttonDownClick);
+    connect(ui->ButtonDefault, &QPushButton::clicked, this, &TSingleValueFrame::buttonDefaultClick);
+    Kit::ApplyOnEnter(ui->EditValue, Kit::StrToSingle, this, &TSingleValueFrame::SetValue);
 }
 
 TSingleValueFrame::~TSingleValueFrame() = default;
 
 void TSingleValueFrame::Setup(float initialValue, float step, float defaultValue, TNotifyEvent onValueChange)
 {
-    disconnect(FHandlerConnection);
-    FValue = -1000000.0f; // so that the initial value always shows
+    disconnect(m_handlerConnection);
+    m_value = -1000000.0f; // so that the initial value always shows
     SetValue(initialValue);
-    FStep = step;
-    FDefaultValue = defaultValue;
+    m_step = step;
+    m_defaultValue = defaultValue;
     if (onValueChange)
-        FHandlerConnection = connect(this, &TSingleValueFrame::OnValueChange, this,
-                                     Platform::Guarded(std::move(onValueChange)));
+        m_handlerConnection = connect(this, &TSingleValueFrame::OnValueChange, this, std::move(onValueChange));
 }
 
-void TSingleValueFrame::SetValue(float X)
+void TSingleValueFrame::SetValue(float x)
 {
     // Compared before clamping: a negative value on a frame at 0 still
     // rewrites the text and notifies.
-    if (X == FValue)
+    if (x == m_value)
         return;
-    FValue = X;
-    if (FValue < 0.0f)
-        FValue = 0.0f;
-    ui->EditValue->setText(Platform::Format(FValueFormat, {double(FValue)}));
+    m_value = x;
+    if (m_value < 0.0f)
+        m_value = 0.0f;
+    ui->EditValue->setText(Kit::Format(m_valueFormat, {double(m_value)}));
     emit OnValueChange(this);
 }
 
@@ -59,27 +54,19 @@ QString TSingleValueFrame::Caption() const
     return ui->Label2->text();
 }
 
-void TSingleValueFrame::ButtonUpClick()
+void TSingleValueFrame::buttonUpClick()
 {
-    SetValue(FValue + FStep);
+    SetValue(m_value + m_step);
 }
 
-void TSingleValueFrame::ButtonDownClick()
+void TSingleValueFrame::buttonDownClick()
 {
-    SetValue(FValue - FStep);
+    SetValue(m_value - m_step);
 }
 
-void TSingleValueFrame::ButtonDefaultClick()
+void TSingleValueFrame::buttonDefaultClick()
 {
-    SetValue(FDefaultValue);
-}
-
-void TSingleValueFrame::EditValueKeyDown(QObject *, int &Key)
-{
-    if (Key != Platform::VK_RETURN)
-        return;
-    Key = 0;
-    SetValue(Platform::StrToSingle(ui->EditValue->text()));
+    SetValue(m_defaultValue);
 }
 
 } // namespace SegmentDisplayConfigurator

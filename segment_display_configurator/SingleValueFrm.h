@@ -7,11 +7,11 @@
 #include <functional>
 #include <memory>
 
+namespace SegmentDisplayConfigurator {
+
 namespace Ui {
 class TSingleValueFrame;
 }
-
-namespace SegmentDisplayConfigurator {
 
 class TSingleValueFrame : public QWidget
 {
@@ -22,7 +22,7 @@ class TSingleValueFrame : public QWidget
     Q_PROPERTY(QString ValueFormat READ ValueFormat)
 
 public:
-    using TNotifyEvent = std::function<void(TSingleValueFrame *Sender)>;
+    using TNotifyEvent = std::function<void(TSingleValueFrame *sender)>;
 
     explicit TSingleValueFrame(QWidget *parent = nullptr);
     ~TSingleValueFrame() override;
@@ -33,12 +33,12 @@ public:
 
     /// The one way the value changes: a value equal to the current one does
     /// nothing; otherwise the value (at least 0) is shown and OnValueChange fires.
-    void SetValue(float X);
+    void SetValue(float x);
 
-    float Value() const { return FValue; }
-    float Step() const { return FStep; }
-    float DefaultValue() const { return FDefaultValue; }
-    QString ValueFormat() const { return FValueFormat; }
+    float Value() const { return m_value; }
+    float Step() const { return m_step; }
+    float DefaultValue() const { return m_defaultValue; }
+    QString ValueFormat() const { return m_valueFormat; }
 
     /// The caption left of the text field.
     void SetCaption(const QString &caption);
@@ -46,20 +46,19 @@ public:
 
 signals:
     /// After every change made by SetValue once the frame is set up.
-    void OnValueChange(TSingleValueFrame *Sender);
+    void OnValueChange(TSingleValueFrame *sender);
 
 private:
-    void ButtonUpClick();
-    void ButtonDownClick();
-    void ButtonDefaultClick();
-    void EditValueKeyDown(QObject *Sender, int &Key);
+    void buttonUpClick();
+    void buttonDownClick();
+    void buttonDefaultClick();
 
     std::unique_ptr<Ui::TSingleValueFrame> ui;
-    float FValue = 0.0f;
-    float FStep = 0.0f;
-    float FDefaultValue = 0.0f;
-    QString FValueFormat;
-    QMetaObject::Connection FHandlerConnection;
+    float m_value = 0.0f;
+    float m_step = 0.0f;
+    float m_defaultValue = 0.0f;
+    QString m_valueFormat;
+    QMetaObject::Connection m_handlerConnection;
 };
 
 } // namespace SegmentDisplayConfigurator

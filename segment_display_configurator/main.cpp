@@ -1,12 +1,17 @@
-#include "platform/Application.h"
+// The segment display configurator: edit every property of a TSegmentDisplay,
+// see it in the preview, copy the matching Pascal code, and watch the examples.
+
+#include "configurator_kit/Application.h"
 #include "segment_display_configurator/Program.h"
 
 int main(int argc, char **argv)
 {
     TApplication app(argc, argv);
+    // The title of error message boxes.
     TApplication::setApplicationName(QStringLiteral("SegmentDisplay Configurator"));
     SegmentDisplayConfigurator::CreateForms();
-    const int result = app.exec();
+    // Runs until the main dialog is closed.
+    const int result = TApplication::exec();
     SegmentDisplayConfigurator::DestroyForms();
     return result;
 }

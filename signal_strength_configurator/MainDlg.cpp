@@ -1,233 +1,114 @@
 #include "signal_strength_configurator/MainDlg.h"
 
-#include "platform/Application.h"
-#include "platform/ColorDialog.h"
-#include "platform/Convert.h"
-#include "platform/Exceptions.h"
-#include "platform/Format.h"
-#include "platform/KeyDown.h"
-#include "signal_strength_configurator/PreviewDlg.h"
+#include "ui_MainDlg.h"
 
-#include <QMouseEvent>
+#include "configurator_kit/ColorDialog.h"
+#include "configurator_kit/ColorPanel.h"
+#include "configurator_kit/EnterEdit.h"
+#include "configurator_kit/Format.h"
+#include "signal_strength_configurator/PreviewDlg.h"
+#include "signal_strength_configurator/Program.h"
+
 #include <QShowEvent>
+#include <QSlider>
 #include <algorithm>
-#include <cmath>
 
 namespace SignalStrengthConfigurator {
 
-TMainDialog *MainDialog = nullptr;
-
-namespace {
-
-// Where the dialog opens (its design position).
-constexpr QPoint DesignPosition(240, 200);
-
-} // namespace
-
-TMainDialog::TMainDialog(QWidget *parent) : QWidget(parent)
+TMainDialog::TMainDialog(QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                          | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      ui(std::make_unique<Ui::TMainDialog>()),
+      m_signalStrength(new TSignalStrength),
+      m_colorDialog(new TColorDialog(this))
 {
-    MainDialog = this;
-    setupUi(this);
-    // System menu, minimise and close; no maximise; fixed client size.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    ui->setupUi(this);
     setFixedSize(336, 192);
-    move(DesignPosition);
+    move(240, 200);
 
-    FColorDialog = new TColorDialog(this);
-    FColorDialog->setObjectName(QStringLiteral("ColorDialog"));
-    FColorDialog->SetColor(clBlack);
-    FColorDialog->SetCustomColors(TColorDialog::StandardCustomColors());
+    formCreate();
 
-    Platform::OnKeyDown(EditLevel, [this](QObject *Sender, int &Key) { EditLevelKeyDown(Sender, Key); });
-    Platform::OnKeyDown(EditMinLevel, [this](QObject *Sender, int &Key) { EditMinLevelKeyDown(Sender, Key); });
-    Platform::OnKeyDown(EditMaxLevel, [this](QObject *Sender, int &Key) { EditMaxLevelKeyDown(Sender, Key); });
-    Platform::OnKeyDown(EditBarCount, [this](QObject *Sender, int &Key) { EditBarCountKeyDown(Sender, Key); });
-    Platform::OnKeyDown(EditGapSize, [this](QObject *Sender, int &Key) { EditGapSizeKeyDown(Sender, Key); });
-    connect(EditBarCount, &QLineEdit::textChanged, this, Platform::Guarded([this] { EditBarCountChange(); }));
-    for (QWidget *panel : {static_cast<QWidget *>(PanelBrightColor), static_cast<QWidget *>(PanelDarkColor),
-                           static_cast<QWidget *>(PanelBackground)})
-        panel->installEventFilter(this);
-
-    FormCreate();
+    TSignalStrength *control = SignalStrength();
+    Kit::ApplyOnEnter(ui->EditLevel, Kit::StrToSingle, control, &TSignalStrength::SetLevel);
+    Kit::ApplyOnEnter(ui->EditMinLevel, Kit::StrToSingle, control, &TSignalStrength::SetMinLevel);
+    Kit::ApplyOnEnter(ui->EditMaxLevel, Kit::StrToSingle, control, &TSignalStrength::SetMaxLevel);
+    Kit::ApplyOnEnter(ui->EditBarCount, Kit::StrToInt, control, &TSignalStrength::SetBarCount);
+    Kit::ApplyOnEnter(ui->EditGapSize, Kit::StrToInt, control, &TSignalStrength::SetGapSize);
+    connect(ui->PanelBrightColor, &TColorPanel::OnClick, this, &TMainDialog::panelBrightColorClick);
+    connect(ui->PanelDarkColor, &TColorPanel::OnClick, this, &TMainDialog::panelDarkColorClick);
+    connect(ui->PanelBackground, &TColorPanel::OnClick, this, &TMainDialog::panelBackgroundClick);
 }
 
-TMainDialog::~TMainDialog()
+TMainDialog::~TMainDialog() = default;
+
+TColorPanel *TMainDialog::PanelBackground() const
 {
-    if (MainDialog == this)
-        MainDialog = nullptr;
-    // The control may be shown in the preview; deleting it takes it out of
-    // there. If Qt has deleted it already, the pointer is null.
-    delete FSignalStrength.data();
+    return ui->PanelBackground;
 }
 
-void TMainDialog::FormCreate()
+void TMainDialog::formCreate()
 {
-    FSignalStrength = new TSignalStrength(nullptr);
-    FSignalStrength->setObjectName(QStringLiteral("SignalStrength"));
-    FSignalStrength->SetLevel(0.5f);
-    // Its border spacing, SignalStrengthBorderSpacing, is kept by the preview.
-    connect(FSignalStrength, &TSignalStrength::OnChanged, this,
-            Platform::Guarded([this](TSignalStrength *Sender) { UpdateControls(Sender); }));
+    TSignalStrength *control = SignalStrength();
+    control->setObjectName(QStringLiteral("SignalStrength"));
+    control->SetLevel(0.5f);
+    connect(control, &TSignalStrength::OnChanged, this, &TMainDialog::UpdateControls);
 }
 
-void TMainDialog::FormShow()
+void TMainDialog::formShow()
 {
     UpdateControls(nullptr);
-    AddCustomColors(FColorDialog->CustomColors());
+    AddCustomColors(m_colorDialog->CustomColors());
 }
 
 void TMainDialog::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     // The dialog being shown, not the window system restoring it.
-    if (!event->spontaneous()) {
-        try {
-            FormShow();
-        } catch (...) {
-            TApplication::HandleException();
-        }
-    }
+    if (!event->spontaneous())
+        formShow();
 }
 
-void TMainDialog::UpdateControls(QObject *Sender)
+void TMainDialog::UpdateControls(QObject *)
 {
-    Q_UNUSED(Sender);
-    TSignalStrength *control = FSignalStrength;
+    const TSignalStrength *control = SignalStrength();
     if (!control)
         return;
-    EditLevel->setText(Platform::Format(u"%.2f", {control->Level()}));
-    EditMinLevel->setText(Platform::Format(u"%.2f", {control->MinLevel()}));
-    EditMaxLevel->setText(Platform::Format(u"%.2f", {control->MaxLevel()}));
-    EditBarCount->setText(Platform::Format(u"%d", {control->BarCount()}));
-    SetPanelColor(PanelBrightColor, control->OnColor());
-    SetPanelColor(PanelDarkColor, control->OffColor());
-    EditGapSize->setText(Platform::Format(u"%d", {control->GapSize()}));
+    ui->EditLevel->setText(Kit::Format(u"%.2f", {control->Level()}));
+    ui->EditMinLevel->setText(Kit::Format(u"%.2f", {control->MinLevel()}));
+    ui->EditMaxLevel->setText(Kit::Format(u"%.2f", {control->MaxLevel()}));
+    ui->EditBarCount->setText(QString::number(control->BarCount()));
+    ui->PanelBrightColor->SetColor(control->OnColor());
+    ui->PanelDarkColor->SetColor(control->OffColor());
+    ui->EditGapSize->setText(QString::number(control->GapSize()));
     if (PreviewDialog) {
         // A changed position fires the track bar's change event, which sets
         // the level of that position.
+        QSlider *trackBar = PreviewDialog->TrackBarLevel();
         const int position =
             TSignalStrength::ScaledRound(control->Level(), control->MinLevel(), control->MaxLevel(), 100.0f);
-        PreviewDialog->TrackBarLevel->setValue(
-            std::clamp(position, PreviewDialog->TrackBarLevel->minimum(), PreviewDialog->TrackBarLevel->maximum()));
+        trackBar->setValue(std::clamp(position, trackBar->minimum(), trackBar->maximum()));
     }
 }
 
-TGraphicsColor TMainDialog::PanelColor(const QWidget *panel)
+void TMainDialog::panelBrightColorClick()
 {
-    return Platform::QColorToColor(panel->palette().color(QPalette::Window));
+    if (m_colorDialog->Execute(this) && SignalStrength())
+        SignalStrength()->SetOnColor(m_colorDialog->Color());
 }
 
-void TMainDialog::SetPanelColor(QWidget *panel, TGraphicsColor color)
+void TMainDialog::panelDarkColorClick()
 {
-    QPalette palette = panel->palette();
-    palette.setColor(QPalette::Window, Platform::ColorToQColor(color));
-    panel->setPalette(palette);
-    panel->setAutoFillBackground(true);
+    if (m_colorDialog->Execute(this) && SignalStrength())
+        SignalStrength()->SetOffColor(m_colorDialog->Color());
 }
 
-bool TMainDialog::eventFilter(QObject *watched, QEvent *event)
+void TMainDialog::panelBackgroundClick()
 {
-    // A click on a colour panel: the left button released over it.
-    if (event->type() == QEvent::MouseButtonRelease) {
-        auto *mouse = static_cast<QMouseEvent *>(event);
-        auto *panel = qobject_cast<QWidget *>(watched);
-        if (panel && mouse->button() == Qt::LeftButton && panel->rect().contains(mouse->position().toPoint())) {
-            try {
-                if (watched == PanelBrightColor)
-                    PanelBrightColorClick();
-                else if (watched == PanelDarkColor)
-                    PanelDarkColorClick();
-                else if (watched == PanelBackground)
-                    PanelBackgroundClick();
-            } catch (...) {
-                TApplication::HandleException();
-            }
-            return true;
-        }
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
-void TMainDialog::EditLevelKeyDown(QObject *Sender, int &Key)
-{
-    Q_UNUSED(Sender);
-    if (Key != Platform::VK_RETURN)
-        return;
-    const float value = Platform::StrToSingle(EditLevel->text());
-    if (FSignalStrength)
-        FSignalStrength->SetLevel(value);
-    Key = 0;
-}
-
-void TMainDialog::EditMinLevelKeyDown(QObject *Sender, int &Key)
-{
-    Q_UNUSED(Sender);
-    if (Key != Platform::VK_RETURN)
-        return;
-    const float value = Platform::StrToSingle(EditMinLevel->text());
-    if (FSignalStrength)
-        FSignalStrength->SetMinLevel(value);
-    Key = 0;
-}
-
-void TMainDialog::EditMaxLevelKeyDown(QObject *Sender, int &Key)
-{
-    Q_UNUSED(Sender);
-    if (Key != Platform::VK_RETURN)
-        return;
-    const float value = Platform::StrToSingle(EditMaxLevel->text());
-    if (FSignalStrength)
-        FSignalStrength->SetMaxLevel(value);
-    Key = 0;
-}
-
-void TMainDialog::EditBarCountChange()
-{
-    // Nothing: the bar count applies on Enter.
-}
-
-void TMainDialog::EditBarCountKeyDown(QObject *Sender, int &Key)
-{
-    Q_UNUSED(Sender);
-    if (Key != Platform::VK_RETURN)
-        return;
-    const int value = Platform::StrToInt(EditBarCount->text());
-    if (FSignalStrength)
-        FSignalStrength->SetBarCount(value);
-    Key = 0;
-}
-
-void TMainDialog::EditGapSizeKeyDown(QObject *Sender, int &Key)
-{
-    Q_UNUSED(Sender);
-    if (Key != Platform::VK_RETURN)
-        return;
-    const int value = Platform::StrToInt(EditGapSize->text());
-    if (FSignalStrength)
-        FSignalStrength->SetGapSize(value);
-    Key = 0;
-}
-
-void TMainDialog::PanelBrightColorClick()
-{
-    if (FColorDialog->Execute(this) && FSignalStrength)
-        FSignalStrength->SetOnColor(FColorDialog->Color());
-}
-
-void TMainDialog::PanelDarkColorClick()
-{
-    if (FColorDialog->Execute(this) && FSignalStrength)
-        FSignalStrength->SetOffColor(FColorDialog->Color());
-}
-
-void TMainDialog::PanelBackgroundClick()
-{
-    if (!FColorDialog->Execute(this))
+    if (!m_colorDialog->Execute(this))
         return;
     if (PreviewDialog)
-        SetPanelColor(PreviewDialog->PanelPreview, FColorDialog->Color());
-    SetPanelColor(PanelBackground, FColorDialog->Color());
+        Kit::SetPanelColor(PreviewDialog->PanelPreview(), m_colorDialog->Color());
+    ui->PanelBackground->SetColor(m_colorDialog->Color());
 }
 
 } // namespace SignalStrengthConfigurator

@@ -1,128 +1,100 @@
 #include "signal_strength_configurator/PreviewDlg.h"
 
-#include "platform/Application.h"
-#include "platform/Format.h"
+#include "ui_PreviewDlg.h"
+
+#include "configurator_kit/ColorPanel.h"
+#include "configurator_kit/Convert.h"
 #include "signal_strength_configurator/MainDlg.h"
+#include "signal_strength_configurator/Program.h"
 
 #include <QCloseEvent>
 #include <QResizeEvent>
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace SignalStrengthConfigurator {
 
-TPreviewDialog *PreviewDialog = nullptr;
-
-namespace {
-
-// The single-precision value of a double, infinite where it is beyond the
-// range of float (as the conversion rounds), without relying on the
-// conversion of out-of-range values.
-float toSingle(double value)
+TPreviewDialog::TPreviewDialog(QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint),
+      ui(std::make_unique<Ui::TPreviewDialog>())
 {
-    constexpr double Overflow = 340282356779733661637539395458142568448.0; // 2^128 - 2^103
-    if (std::isnan(value))
-        return std::numeric_limits<float>::quiet_NaN();
-    if (value >= Overflow)
-        return std::numeric_limits<float>::infinity();
-    if (value <= -Overflow)
-        return -std::numeric_limits<float>::infinity();
-    return static_cast<float>(value);
-}
-
-} // namespace
-
-TPreviewDialog::TPreviewDialog(QWidget *parent) : QWidget(parent)
-{
-    PreviewDialog = this;
-    setupUi(this);
-    // Title bar without buttons, always on top.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint);
+    ui->setupUi(this);
     // The program ends when the main dialog closes, whatever this window does.
     setAttribute(Qt::WA_QuitOnClose, false);
-    FTrackBarRight = width() - (TrackBarLevel->x() + TrackBarLevel->width());
-    FTrackBarBottom = height() - TrackBarLevel->y();
+    m_trackBarRight = width() - (ui->TrackBarLevel->x() + ui->TrackBarLevel->width());
+    m_trackBarBottom = height() - ui->TrackBarLevel->y();
 
-    TMainDialog::SetPanelColor(PanelPreview, clBlack);
-    QPalette palette = LabelSize->palette();
+    Kit::SetPanelColor(ui->PanelPreview, clBlack);
+    QPalette palette = ui->LabelSize->palette();
     palette.setColor(QPalette::WindowText, Platform::ColorToQColor(clMaroon));
-    LabelSize->setPalette(palette);
-    LabelSize->setFixedSize(LabelSize->size());
+    ui->LabelSize->setPalette(palette);
+    ui->LabelSize->setFixedSize(ui->LabelSize->size());
 
-    connect(TrackBarLevel, &QSlider::valueChanged, this,
-            Platform::Guarded([this](int position) { TrackBarLevelChange(position); }));
+    connect(ui->TrackBarLevel, &QSlider::valueChanged, this, &TPreviewDialog::trackBarLevelChange);
 
-    // Centred on the main form.
+    // Centred on the main dialog.
     if (MainDialog)
         move(MainDialog->geometry().center() - QPoint(width() / 2, height() / 2));
 
-    FormCreate();
-    show();
+    formCreate();
 }
 
-TPreviewDialog::~TPreviewDialog()
+TPreviewDialog::~TPreviewDialog() = default;
+
+QFrame *TPreviewDialog::PanelPreview() const
 {
-    if (PreviewDialog == this)
-        PreviewDialog = nullptr;
-    // Hand the control back before Qt deletes this window's children: the
-    // main dialog owns it.
-    if (FSignalStrength && FSignalStrength->parentWidget() == PanelPreview)
-        FSignalStrength->setParent(nullptr);
+    return ui->PanelPreview;
 }
 
-void TPreviewDialog::FormCreate()
+QSlider *TPreviewDialog::TrackBarLevel() const
 {
-    FSignalStrength = MainDialog ? MainDialog->SignalStrength() : nullptr;
-    if (FSignalStrength) {
-        FSignalStrength->setParent(PanelPreview);
-        FSignalStrength->setVisible(true);
-    }
+    return ui->TrackBarLevel;
+}
+
+void TPreviewDialog::formCreate()
+{
+    m_signalStrength.Show(MainDialog ? MainDialog->SignalStrength() : nullptr, ui->PanelPreview);
     if (MainDialog)
-        TMainDialog::SetPanelColor(MainDialog->PanelBackground, TMainDialog::PanelColor(PanelPreview));
-    ArrangeControls();
-    FormResize();
+        MainDialog->PanelBackground()->SetColor(Kit::PanelColor(ui->PanelPreview));
+    arrangeControls();
+    formResize();
 }
 
-void TPreviewDialog::ArrangeControls()
+// The panel fills the window inside PanelBorderSpacing and is at least its
+// minimum size; the control fills the panel inside its bevel, PanelInnerBorder
+// and its own border spacing; the track bar keeps its distances from the
+// left, right and bottom edges.
+void TPreviewDialog::arrangeControls()
 {
-    // PanelPreview fills the window with a border spacing on every side, and
-    // is at least its minimum size.
     const int spacing = PanelBorderSpacing;
     const QSize panelSize =
-        QSize(width() - 2 * spacing, height() - 2 * spacing).expandedTo(PanelPreview->minimumSize());
-    PanelPreview->setGeometry(QRect(QPoint(spacing, spacing), panelSize));
+        QSize(width() - 2 * spacing, height() - 2 * spacing).expandedTo(ui->PanelPreview->minimumSize());
+    ui->PanelPreview->setGeometry(QRect(QPoint(spacing, spacing), panelSize));
 
-    // The control fills the panel inside its bevel and inner border, keeping
-    // its own border spacing.
-    if (FSignalStrength && FSignalStrength->parentWidget() == PanelPreview) {
-        const int margin = PanelPreview->frameWidth() + PanelInnerBorder + TMainDialog::SignalStrengthBorderSpacing;
+    if (TSignalStrength *control = SignalStrength(); control && control->parentWidget() == ui->PanelPreview) {
+        const int margin =
+            ui->PanelPreview->frameWidth() + PanelInnerBorder + TMainDialog::SignalStrengthBorderSpacing;
         const QSize size =
             QSize(panelSize.width() - 2 * margin, panelSize.height() - 2 * margin).expandedTo(QSize(0, 0));
-        FSignalStrength->setGeometry(QRect(QPoint(margin, margin), size));
+        control->setGeometry(QRect(QPoint(margin, margin), size));
     }
 
-    // The track bar is anchored left, right and bottom.
-    const int x = TrackBarLevel->x();
-    TrackBarLevel->setGeometry(x, height() - FTrackBarBottom, std::max(0, width() - x - FTrackBarRight),
-                               TrackBarLevel->height());
+    const int x = ui->TrackBarLevel->x();
+    ui->TrackBarLevel->setGeometry(x, height() - m_trackBarBottom, std::max(0, width() - x - m_trackBarRight),
+                                   ui->TrackBarLevel->height());
 }
 
-void TPreviewDialog::FormResize()
+void TPreviewDialog::formResize()
 {
-    if (FSignalStrength)
-        LabelSize->setText(Platform::Format(u"%dx%d", {FSignalStrength->width(), FSignalStrength->height()}));
+    if (const TSignalStrength *control = SignalStrength())
+        ui->LabelSize->setText(QStringLiteral("%1x%2").arg(control->width()).arg(control->height()));
 }
 
 void TPreviewDialog::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    ArrangeControls();
-    try {
-        FormResize();
-    } catch (...) {
-        TApplication::HandleException();
-    }
+    arrangeControls();
+    formResize();
 }
 
 void TPreviewDialog::closeEvent(QCloseEvent *event)
@@ -135,9 +107,9 @@ void TPreviewDialog::closeEvent(QCloseEvent *event)
         QWidget::closeEvent(event);
 }
 
-void TPreviewDialog::TrackBarLevelChange(int position)
+void TPreviewDialog::trackBarLevelChange(int position)
 {
-    TSignalStrength *control = FSignalStrength;
+    TSignalStrength *control = SignalStrength();
     if (!control)
         return;
     // The difference of the bounds in single precision, the rest in double.
@@ -147,7 +119,7 @@ void TPreviewDialog::TrackBarLevelChange(int position)
     const float range = control->MaxLevel() - control->MinLevel();
     const double rangeD =
         std::isfinite(range) ? double(range) : double(control->MaxLevel()) - double(control->MinLevel());
-    control->SetLevel(toSingle(double(control->MinLevel()) + rangeD * (position / 100.0)));
+    control->SetLevel(Kit::ToSingle(double(control->MinLevel()) + rangeD * (position / 100.0)));
 }
 
 } // namespace SignalStrengthConfigurator

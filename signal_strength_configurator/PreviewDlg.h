@@ -1,60 +1,60 @@
 #pragma once
-// The preview dialog of the signal strength configurator: shows the
-// main dialog's control in a panel, its size, and a track bar for its level.
+// The preview dialog of the signal strength configurator: shows the main
+// dialog's control in a panel, its size, and a track bar for its level.
 
+#include "configurator_kit/ControlHost.h"
 #include "controls/SignalStrength.h"
-#include "ui_PreviewDlg.h"
 
-#include <QPointer>
 #include <QWidget>
+#include <memory>
+
+class QFrame;
+class QSlider;
 
 namespace SignalStrengthConfigurator {
 
-/// The preview dialog. Its components are public members named as in the
-/// form (PanelPreview, LabelSize, TrackBarLevel).
-///
-/// It refers to the main dialog's control without owning it: while the
-/// preview exists the control is a child of PanelPreview; when the preview is
-/// destroyed first it hands the control back (without a parent), and when the
-/// main dialog frees the control first the reference becomes null.
-class TPreviewDialog : public QWidget, public Ui::TPreviewDialog
+namespace Ui {
+class TPreviewDialog;
+}
+
+/// The preview dialog. It shows the main dialog's control without owning it.
+class TPreviewDialog : public QWidget
 {
     Q_OBJECT
 
 public:
-    /// Creates the form, runs FormCreate (which needs MainDialog) and shows
-    /// the window. Sets the global PreviewDialog.
-    explicit TPreviewDialog(QWidget *parent = nullptr);
-    /// Hands the control back to nobody and clears PreviewDialog.
-    ~TPreviewDialog() override;
-
-    /// The main dialog's control while it exists, else null.
-    TSignalStrength *SignalStrength() const { return FSignalStrength; }
-
     /// The free space kept around PanelPreview on every side.
     static constexpr int PanelBorderSpacing = 100;
     /// The inner border of PanelPreview.
     static constexpr int PanelInnerBorder = 10;
+
+    /// Takes the control of the main dialog, which must exist already, and
+    /// opens centred on it.
+    explicit TPreviewDialog(QWidget *parent = nullptr);
+    ~TPreviewDialog() override;
+
+    /// The main dialog's control while it exists, else null.
+    TSignalStrength *SignalStrength() const { return m_signalStrength.Control(); }
+    /// The panel the control stands on; its colour is the background.
+    QFrame *PanelPreview() const;
+    /// The track bar that sets the level in hundredths of the range.
+    QSlider *TrackBarLevel() const;
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    void FormCreate();
-    void FormResize();
-    void TrackBarLevelChange(int position);
-    /// Places the panel, the control in it and the track bar for the
-    /// window's size (client alignment and anchors).
-    void ArrangeControls();
+    void formCreate();
+    void formResize();
+    void trackBarLevelChange(int position);
+    void arrangeControls();
 
-    QPointer<TSignalStrength> FSignalStrength;
+    std::unique_ptr<Ui::TPreviewDialog> ui;
+    TControlView<TSignalStrength> m_signalStrength;
     /// Distance of the track bar from the right and bottom edges.
-    int FTrackBarRight = 0;
-    int FTrackBarBottom = 0;
+    int m_trackBarRight = 0;
+    int m_trackBarBottom = 0;
 };
-
-/// The preview dialog while it exists, else null.
-extern TPreviewDialog *PreviewDialog;
 
 } // namespace SignalStrengthConfigurator

@@ -5,12 +5,16 @@
 
 namespace SignalStrengthConfigurator {
 
+QPointer<TMainDialog> MainDialog;
+QPointer<TPreviewDialog> PreviewDialog;
+
 void CreateForms()
 {
-    // The main dialog first: it creates the control, and being created first
-    // it is the main form. The preview takes the control over.
-    MainDialog = new TMainDialog();
-    PreviewDialog = new TPreviewDialog();
+    MainDialog = new TMainDialog;
+    PreviewDialog = new TPreviewDialog;
+    // The main dialog is shown last, so that it is the active window.
+    PreviewDialog->show();
+    MainDialog->show();
 }
 
 void DestroyForms()

@@ -1,15 +1,26 @@
 #pragma once
-// The start of the signal strength configurator.
+// The start of the signal strength configurator, and the globals through
+// which its windows reach one another.
+
+#include <QPointer>
 
 namespace SignalStrengthConfigurator {
 
-/// Creates the forms in their order: the main dialog (MainDialog,
-/// which creates the control), then the preview dialog (PreviewDialog, which
-/// takes the control over and shows itself). Needs the application object.
+class TMainDialog;
+class TPreviewDialog;
+
+/// The windows of the running program, set by CreateForms. Each is null once
+/// its window has been destroyed.
+extern QPointer<TMainDialog> MainDialog;
+extern QPointer<TPreviewDialog> PreviewDialog;
+
+/// Creates the windows in their order: the main dialog (which creates the
+/// control), then the preview (which takes the control to show it), and
+/// shows both.
 void CreateForms();
 
-/// Frees the forms that still exist, the preview first and then the main
-/// dialog with its control, as the application frees its forms at the end.
+/// Destroys the windows that still exist, the main dialog (and with it the
+/// control) last.
 void DestroyForms();
 
 } // namespace SignalStrengthConfigurator

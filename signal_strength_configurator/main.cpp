@@ -1,11 +1,8 @@
 // The signal strength configurator: a main dialog with an editor for every
 // property of one TSignalStrength control, and a preview window that shows it.
 
-#include "platform/Application.h"
-#include "signal_strength_configurator/MainDlg.h"
+#include "configurator_kit/Application.h"
 #include "signal_strength_configurator/Program.h"
-
-using namespace SignalStrengthConfigurator;
 
 int main(int argc, char **argv)
 {
@@ -13,10 +10,9 @@ int main(int argc, char **argv)
     // The title of error message boxes. (Not the display name, which Qt would
     // append to every window title.)
     TApplication::setApplicationName(QStringLiteral("TSignalStrength Configurator"));
-    CreateForms();
-    MainDialog->show();
+    SignalStrengthConfigurator::CreateForms();
     // Runs until the main dialog is closed.
     const int result = TApplication::exec();
-    DestroyForms();
+    SignalStrengthConfigurator::DestroyForms();
     return result;
 }

@@ -1,13 +1,11 @@
-// The standard handler of TApplication: an error escaping a slot wrapped
-// with Platform::Guarded, or an event handler, is shown to the user and the
-// program goes on.
+// The standard handler of TApplication: an error escaping an event handler is
+// shown to the user and the program goes on.
 
-#include "platform/Application.h"
-#include "platform/Convert.h"
+#include "configurator_kit/Application.h"
+#include "configurator_kit/Convert.h"
 #include "platform/Exceptions.h"
 
 #include <QLineEdit>
-#include <QPushButton>
 #include <QtTest>
 #include <stdexcept>
 
@@ -24,8 +22,8 @@ enum class Failure {
 {
     switch (failure) {
     case Failure::ConvertError:
-        Platform::StrToInt(QStringLiteral("abc"));
-        break;
+        // The error type the controls raise (an assignment they refuse).
+        throw EConvertError(Kit::StrToInt(QStringLiteral("abc")).error);
     case Failure::OwnException:
         throw Exception(QStringLiteral("Größe „12×“ ungültig"));
     case Failure::RuntimeError:
@@ -33,7 +31,7 @@ enum class Failure {
     case Failure::Unknown:
         throw 42;
     }
-    throw std::logic_error("StrToInt accepted \"abc\"");
+    throw std::logic_error("no such failure");
 }
 
 // An object whose event handler fails.
@@ -69,9 +67,6 @@ private slots:
     void cleanup();
 
     void applicationObject();
-    void guardedSlot_data();
-    void guardedSlot();
-    void guardedSlotArguments();
     void eventHandler_data();
     void eventHandler();
 
@@ -106,73 +101,6 @@ void tst_Application::failures()
     QTest::newRow("non-ASCII message") << Failure::OwnException << QStringLiteral("Größe „12×“ ungültig");
     QTest::newRow("std::runtime_error") << Failure::RuntimeError << "disk full";
     QTest::newRow("unknown type") << Failure::Unknown << "Unknown error";
-}
-
-void tst_Application::guardedSlot_data()
-{
-    failures();
-}
-
-void tst_Application::guardedSlot()
-{
-    QFETCH(Failure, failure);
-    QFETCH(QString, message);
-
-    QPushButton button(QStringLiteral("Go"));
-    int failing = 0;
-    int following = 0;
-    connect(&button, &QPushButton::clicked, &button, Platform::Guarded([&failing, failure] {
-                ++failing;
-                fail(failure);
-            }));
-    // Connected after the failing slot: still reached.
-    connect(&button, &QPushButton::clicked, &button, [&following] { ++following; });
-    button.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&button));
-
-    QTest::mouseClick(&button, Qt::LeftButton);
-    QCOMPARE(m_messages, QStringList{message});
-    QCOMPARE(failing, 1);
-    QCOMPARE(following, 1);
-    QVERIFY(!button.isDown());
-
-    QTest::mouseClick(&button, Qt::LeftButton);
-    QCOMPARE(m_messages, QStringList({message, message}));
-    QCOMPARE(failing, 2);
-    QCOMPARE(following, 2);
-}
-
-// The signal's arguments reach the wrapped handler, which may take fewer.
-void tst_Application::guardedSlotArguments()
-{
-    QLineEdit edit;
-    QStringList seen;
-    connect(&edit, &QLineEdit::textEdited, &edit, Platform::Guarded([&seen](const QString &text) {
-                seen.append(text);
-                Platform::StrToInt(text);
-            }));
-    int edits = 0;
-    connect(&edit, &QLineEdit::textEdited, &edit, Platform::Guarded([&edits] { ++edits; }));
-    edit.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&edit));
-
-    QTest::keyClicks(&edit, QStringLiteral("1x2"));
-    QCOMPARE(seen, QStringList({"1", "1x", "1x2"}));
-    QCOMPARE(edits, 3);
-    QCOMPARE(m_messages, QStringList({"\"1x\" is an invalid integer", "\"1x2\" is an invalid integer"}));
-    QCOMPARE(edit.text(), QStringLiteral("1x2"));
-
-    QPushButton button;
-    button.setCheckable(true);
-    connect(&button, &QPushButton::toggled, &button, Platform::Guarded([](bool checked) {
-                if (checked)
-                    throw EConvertError(QStringLiteral("checked"));
-            }));
-    button.click();
-    button.click();
-    QCOMPARE(m_messages.size(), 3);
-    QCOMPARE(m_messages.last(), QStringLiteral("checked"));
-    QVERIFY(!button.isChecked());
 }
 
 void tst_Application::eventHandler_data()

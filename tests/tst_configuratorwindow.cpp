@@ -6,7 +6,7 @@
 // fixed: the test sees only the fonts of window-fonts.conf, rendered one way,
 // instead of the machine's own font configuration.
 
-#include "platform/Application.h"
+#include "configurator_kit/Application.h"
 #include "tests/ReferenceImage.h"
 
 #include <QFontInfo>
@@ -19,17 +19,14 @@
 #include "segment_display_configurator/MainDlg.h"
 #include "segment_display_configurator/Program.h"
 namespace Program = SegmentDisplayConfigurator;
-static void destroyForms() { Program::DestroyForms(); }
 #elif defined(DC_LED_METER_CONFIGURATOR)
 #include "led_meter_configurator/MainDlg.h"
 #include "led_meter_configurator/Program.h"
 namespace Program = LedMeterConfigurator;
-static void destroyForms() { Program::FreeForms(); }
 #elif defined(DC_SIGNAL_STRENGTH_CONFIGURATOR)
 #include "signal_strength_configurator/MainDlg.h"
 #include "signal_strength_configurator/Program.h"
 namespace Program = SignalStrengthConfigurator;
-static void destroyForms() { Program::DestroyForms(); }
 #else
 #error "which configurator?"
 #endif
@@ -67,12 +64,12 @@ private slots:
     void mainWindow()
     {
         Program::CreateForms();
-        auto *window = Program::MainDialog;
+        QWidget *window = Program::MainDialog;
         window->show();
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window));
         const QImage image = window->grab().toImage();
-        destroyForms();
+        Program::DestroyForms();
         ReferenceImage::Options options;
         options.Allowed = kTextAntialiasing;
         DC_COMPARE_REFERENCE(image, QStringLiteral("configurators/" DC_PROGRAM_NAME "-main"), options);

@@ -1,16 +1,16 @@
 // Numbers typed by the user: what StrToInt and StrToFloat accept, and the
 // message that quotes the text as typed when they do not.
 
-#include "platform/Convert.h"
-#include "platform/Exceptions.h"
+#include "configurator_kit/Convert.h"
 #include "tests/LocaleScope.h"
 
 #include <QLocale>
 #include <QtTest>
 #include <climits>
+#include <cmath>
 #include <limits>
 
-using Platform::TFormatSettings;
+using Kit::TFormatSettings;
 
 namespace {
 
@@ -18,7 +18,6 @@ TFormatSettings germanSettings()
 {
     TFormatSettings s;
     s.DecimalSeparator = QStringLiteral(",");
-    s.ThousandSeparator = QStringLiteral(".");
     return s;
 }
 
@@ -42,6 +41,9 @@ private slots:
     void strToFloatUserFormat();
     void strToSingle_data();
     void strToSingle();
+    void toSingle_data();
+    void toSingle();
+    void toSingleNaN();
 };
 
 void tst_Convert::strToInt_data()
@@ -75,7 +77,10 @@ void tst_Convert::strToInt()
     QFETCH(QString, text);
     QFETCH(int, expected);
 
-    QCOMPARE(Platform::StrToInt(text), expected);
+    const Kit::TConversion<int> converted = Kit::StrToInt(text);
+    QVERIFY2(converted.value, qPrintable(converted.error));
+    QCOMPARE(*converted.value, expected);
+    QVERIFY(converted.error.isEmpty());
 }
 
 void tst_Convert::strToIntInvalid_data()
@@ -113,12 +118,9 @@ void tst_Convert::strToIntInvalid()
 {
     QFETCH(QString, text);
 
-    try {
-        const int value = Platform::StrToInt(text);
-        QFAIL(qPrintable(QStringLiteral("converted to %1").arg(value)));
-    } catch (const EConvertError &e) {
-        QCOMPARE(e.Message(), u'"' + text + QStringLiteral("\" is an invalid integer"));
-    }
+    const Kit::TConversion<int> converted = Kit::StrToInt(text);
+    QVERIFY2(!converted.value, qPrintable(QStringLiteral("converted to %1").arg(converted.value.value_or(0))));
+    QCOMPARE(converted.error, u'"' + text + QStringLiteral("\" is an invalid integer"));
 }
 
 void tst_Convert::strToFloat_data()
@@ -145,9 +147,10 @@ void tst_Convert::strToFloat()
     QFETCH(QString, text);
     QFETCH(double, expected);
 
-    const double value = Platform::StrToFloat(text, Platform::DotFormatSettings());
+    const Kit::TConversion<double> converted = Kit::StrToFloat(text, Kit::DotFormatSettings());
+    QVERIFY2(converted.value, qPrintable(converted.error));
     // Exact: the text names the nearest double.
-    QVERIFY2(value == expected, qPrintable(QString::number(value, 'g', 17)));
+    QVERIFY2(*converted.value == expected, qPrintable(QString::number(*converted.value, 'g', 17)));
 }
 
 void tst_Convert::strToFloatInvalid_data()
@@ -179,12 +182,9 @@ void tst_Convert::strToFloatInvalid()
 {
     QFETCH(QString, text);
 
-    try {
-        const double value = Platform::StrToFloat(text, Platform::DotFormatSettings());
-        QFAIL(qPrintable(QStringLiteral("converted to %1").arg(value)));
-    } catch (const EConvertError &e) {
-        QCOMPARE(e.Message(), u'"' + text + QStringLiteral("\" is an invalid float"));
-    }
+    const Kit::TConversion<double> converted = Kit::StrToFloat(text, Kit::DotFormatSettings());
+    QVERIFY2(!converted.value, qPrintable(QStringLiteral("converted to %1").arg(converted.value.value_or(0))));
+    QCOMPARE(converted.error, u'"' + text + QStringLiteral("\" is an invalid float"));
 }
 
 // With a comma as decimal separator, a point is no longer accepted.
@@ -210,13 +210,13 @@ void tst_Convert::strToFloatGerman()
     QFETCH(bool, valid);
     QFETCH(double, expected);
 
-    try {
-        const double value = Platform::StrToFloat(text, germanSettings());
-        QVERIFY2(valid, qPrintable(QStringLiteral("converted to %1").arg(value)));
-        QCOMPARE(value, expected);
-    } catch (const EConvertError &e) {
-        QVERIFY2(!valid, qPrintable(e.Message()));
-        QCOMPARE(e.Message(), u'"' + text + QStringLiteral("\" is an invalid float"));
+    const Kit::TConversion<double> converted = Kit::StrToFloat(text, germanSettings());
+    if (converted.value) {
+        QVERIFY2(valid, qPrintable(QStringLiteral("converted to %1").arg(*converted.value)));
+        QCOMPARE(*converted.value, expected);
+    } else {
+        QVERIFY2(!valid, qPrintable(converted.error));
+        QCOMPARE(converted.error, u'"' + text + QStringLiteral("\" is an invalid float"));
     }
 }
 
@@ -224,16 +224,13 @@ void tst_Convert::strToFloatGerman()
 void tst_Convert::strToFloatUserFormat()
 {
     const LocaleScope german{QLocale(QLocale::German)};
-    QCOMPARE(Platform::StrToFloat(QStringLiteral("1,5")), 1.5);
-    QVERIFY_THROWS_EXCEPTION(EConvertError, Platform::StrToFloat(QStringLiteral("1.5")));
+    QCOMPARE(Kit::StrToFloat(QStringLiteral("1,5")).value, std::optional<double>(1.5));
+    QVERIFY(!Kit::StrToFloat(QStringLiteral("1.5")).value);
 
     const LocaleScope c{QLocale::c()};
-    QCOMPARE(Platform::StrToFloat(QStringLiteral("1.5")), 1.5);
-    QVERIFY_THROWS_EXCEPTION(EConvertError, Platform::StrToFloat(QStringLiteral("1,5")));
+    QCOMPARE(Kit::StrToFloat(QStringLiteral("1.5")).value, std::optional<double>(1.5));
+    QVERIFY(!Kit::StrToFloat(QStringLiteral("1,5")).value);
 }
-
-QTEST_MAIN(tst_Convert)
-#include "tst_convert.moc"
 
 void tst_Convert::strToSingle_data()
 {
@@ -261,12 +258,52 @@ void tst_Convert::strToSingle()
     QFETCH(QString, text);
     QFETCH(bool, valid);
     LocaleScope c(QLocale::c());
-    try {
-        const float value = Platform::StrToSingle(text);
+    const Kit::TConversion<float> converted = Kit::StrToSingle(text);
+    if (converted.value) {
         QVERIFY2(valid, qPrintable(text));
-        QTEST(value, "expected");
-    } catch (const EConvertError &e) {
+        QTEST(*converted.value, "expected");
+    } else {
         QVERIFY2(!valid, qPrintable(text));
-        QCOMPARE(e.Message(), u'"' + text + QStringLiteral("\" is an invalid float"));
+        QCOMPARE(converted.error, u'"' + text + QStringLiteral("\" is an invalid float"));
     }
 }
+
+// The one narrowing rule of the programs: the nearest float, infinity only
+// from the point where rounding to nearest gives it.
+void tst_Convert::toSingle_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<float>("expected");
+    const float largest = std::numeric_limits<float>::max();
+    const float inf = std::numeric_limits<float>::infinity();
+    // 2^128 - 2^103: the largest float plus half of its last unit.
+    const double overflow = 340282356779733661637539395458142568448.0;
+    QTest::newRow("0.1") << 0.1 << 0.1f;
+    QTest::newRow("-2.5") << -2.5 << -2.5f;
+    QTest::newRow("largest float") << double(largest) << largest;
+    QTest::newRow("just above the largest") << std::nextafter(overflow, 0.0) << largest;
+    QTest::newRow("just below -largest") << -std::nextafter(overflow, 0.0) << -largest;
+    QTest::newRow("half a unit above") << overflow << inf;
+    QTest::newRow("half a unit below -largest") << -overflow << -inf;
+    QTest::newRow("largest double") << std::numeric_limits<double>::max() << inf;
+    QTest::newRow("infinity") << std::numeric_limits<double>::infinity() << inf;
+    QTest::newRow("-infinity") << -std::numeric_limits<double>::infinity() << -inf;
+    QTest::newRow("tiny goes to zero") << 1e-50 << 0.0f;
+    QTest::newRow("ties to even") << 1.0 + std::ldexp(1.0, -24) << 1.0f;
+}
+
+void tst_Convert::toSingle()
+{
+    QFETCH(double, value);
+    QFETCH(float, expected);
+    QCOMPARE(Kit::ToSingle(value), expected);
+}
+
+// NaN stays NaN.
+void tst_Convert::toSingleNaN()
+{
+    QVERIFY(std::isnan(Kit::ToSingle(std::numeric_limits<double>::quiet_NaN())));
+}
+
+QTEST_MAIN(tst_Convert)
+#include "tst_convert.moc"

@@ -1,9 +1,8 @@
-// Formatted text: the patterns the controls and programs use, numbers under
-// the user's format and under the dot format, and patterns that do not fit
-// their arguments.
+// Formatted text: the patterns the programs use, numbers under the user's
+// format and under the dot format, and patterns that do not fit their
+// arguments.
 
-#include "platform/Exceptions.h"
-#include "platform/Format.h"
+#include "configurator_kit/Format.h"
 #include "tests/LocaleScope.h"
 
 #include <QLocale>
@@ -12,8 +11,8 @@
 #include <limits>
 #include <vector>
 
-using Platform::TFormatArg;
-using Platform::TFormatSettings;
+using Kit::TFormatArg;
+using Kit::TFormatSettings;
 
 namespace {
 
@@ -24,38 +23,33 @@ TFormatArg toFormatArg(const QVariant &v)
         return TFormatArg(v.toInt());
     case QMetaType::UInt:
         return TFormatArg(v.toUInt());
-    case QMetaType::LongLong:
-        return TFormatArg(v.toLongLong());
-    case QMetaType::ULongLong:
-        return TFormatArg(v.toULongLong());
     case QMetaType::Float:
         return TFormatArg(v.toFloat());
     case QMetaType::Double:
         return TFormatArg(v.toDouble());
-    case QMetaType::QString:
-        return TFormatArg(v.toString());
     default:
         qFatal("no format argument for a %s", v.typeName());
     }
 }
 
 // Format takes its arguments as a braced list; spread the table's list.
-QString formatList(const QString &pattern, const QVariantList &list, const TFormatSettings &settings)
+QString formatList(const QString &pattern, const QVariantList &list, const TFormatSettings &settings,
+                   bool *ok = nullptr)
 {
     std::vector<TFormatArg> a;
     for (const QVariant &v : list)
         a.push_back(toFormatArg(v));
     switch (a.size()) {
     case 0:
-        return Platform::Format(pattern, {}, settings);
+        return Kit::Format(pattern, {}, settings, ok);
     case 1:
-        return Platform::Format(pattern, {a[0]}, settings);
+        return Kit::Format(pattern, {a[0]}, settings, ok);
     case 2:
-        return Platform::Format(pattern, {a[0], a[1]}, settings);
+        return Kit::Format(pattern, {a[0], a[1]}, settings, ok);
     case 3:
-        return Platform::Format(pattern, {a[0], a[1], a[2]}, settings);
+        return Kit::Format(pattern, {a[0], a[1], a[2]}, settings, ok);
     case 4:
-        return Platform::Format(pattern, {a[0], a[1], a[2], a[3]}, settings);
+        return Kit::Format(pattern, {a[0], a[1], a[2], a[3]}, settings, ok);
     default:
         qFatal("too many format arguments in the table");
     }
@@ -89,9 +83,6 @@ void tst_Format::format_data()
 
     QTest::newRow("no placeholder") << "plain text" << QVariantList{} << "plain text";
     QTest::newRow("empty") << "" << QVariantList{} << "";
-    QTest::newRow("percent") << "%%" << QVariantList{} << "%";
-    QTest::newRow("percent after number") << "%d%%" << QVariantList{50} << "50%";
-    QTest::newRow("percent before placeholder") << "%%%d" << QVariantList{7} << "%7";
 
     // Integers
     QTest::newRow("%d") << "%d" << QVariantList{42} << "42";
@@ -99,8 +90,6 @@ void tst_Format::format_data()
     QTest::newRow("%d negative") << "%d" << QVariantList{-42} << "-42";
     QTest::newRow("%d INT_MAX") << "%d" << QVariantList{INT_MAX} << "2147483647";
     QTest::newRow("%d INT_MIN") << "%d" << QVariantList{INT_MIN} << "-2147483648";
-    QTest::newRow("%d 64-bit min") << "%d" << QVariantList{std::numeric_limits<qlonglong>::min()}
-                                   << "-9223372036854775808";
     QTest::newRow("%d in text") << "Size: %d px" << QVariantList{3} << "Size: 3 px";
     QTest::newRow("%dx%d") << "%dx%d" << QVariantList{640, 480} << "640x480";
     QTest::newRow("%2.2d") << "%2.2d" << QVariantList{5} << "05";
@@ -111,13 +100,9 @@ void tst_Format::format_data()
     QTest::newRow("%2.2d:%2.2d two digits") << "%2.2d:%2.2d" << QVariantList{12, 34} << "12:34";
     QTest::newRow("%5d") << "%5d" << QVariantList{42} << "   42";
     QTest::newRow("%5d negative") << "%5d" << QVariantList{-42} << "  -42";
-    QTest::newRow("%-5d") << "[%-5d]" << QVariantList{42} << "[42   ]";
-    QTest::newRow("%-5d negative") << "[%-5d]" << QVariantList{-42} << "[-42  ]";
     QTest::newRow("%1d narrower than value") << "%1d" << QVariantList{12345} << "12345";
-    QTest::newRow("%u") << "%u" << QVariantList{42u} << "42";
-    QTest::newRow("%u of -1") << "%u" << QVariantList{-1} << "4294967295";
 
-    // Hexadecimal: upper case, two's complement of the argument's width
+    // Hexadecimal: upper case, negative values as 32-bit two's complement
     QTest::newRow("%x") << "%x" << QVariantList{255} << "FF";
     QTest::newRow("%x zero") << "%x" << QVariantList{0} << "0";
     QTest::newRow("$%6.6x red") << "$%6.6x" << QVariantList{0x0000FF} << "$0000FF";
@@ -125,7 +110,6 @@ void tst_Format::format_data()
     QTest::newRow("$%6.6x system colour") << "$%6.6x" << QVariantList{0x80000005u} << "$80000005";
     QTest::newRow("%x of -1") << "%x" << QVariantList{-1} << "FFFFFFFF";
     QTest::newRow("%x of INT_MIN") << "%x" << QVariantList{INT_MIN} << "80000000";
-    QTest::newRow("%x of 64-bit -1") << "%x" << QVariantList{qlonglong(-1)} << "FFFFFFFFFFFFFFFF";
     QTest::newRow("%8x") << "%8x" << QVariantList{0xBEEF} << "    BEEF";
 
     // Fixed-point numbers
@@ -141,35 +125,10 @@ void tst_Format::format_data()
     QTest::newRow("%5.1f negative") << "%5.1f" << QVariantList{-3.16} << " -3.2";
     QTest::newRow("%4.1f") << "%4.1f" << QVariantList{2.26} << " 2.3";
     QTest::newRow("%4.1f wider value") << "%4.1f" << QVariantList{123.45} << "123.5";
-    QTest::newRow("%-6.1f") << "[%-6.1f]" << QVariantList{2.5} << "[2.5   ]";
     QTest::newRow("%.2f NaN") << "%.2f" << QVariantList{kNaN} << "Nan";
     QTest::newRow("%.2f +Inf") << "%.2f" << QVariantList{kInf} << "+Inf";
     QTest::newRow("%.2f -Inf") << "%.2f" << QVariantList{-kInf} << "-Inf";
     QTest::newRow("%6.2f NaN") << "%6.2f" << QVariantList{kNaN} << "   Nan";
-
-    // Text
-    QTest::newRow("%s") << "%s" << QVariantList{QStringLiteral("abc")} << "abc";
-    QTest::newRow("%s empty") << "[%s]" << QVariantList{QString()} << "[]";
-    QTest::newRow("%s non-ASCII") << "%s!" << QVariantList{QStringLiteral("Größe")} << "Größe!";
-    QTest::newRow("%5s") << "%5s" << QVariantList{QStringLiteral("ab")} << "   ab";
-    QTest::newRow("%-5s") << "[%-5s]" << QVariantList{QStringLiteral("ab")} << "[ab   ]";
-    QTest::newRow("%.2s") << "%.2s" << QVariantList{QStringLiteral("abcdef")} << "ab";
-    QTest::newRow("%s pattern characters in argument")
-        << "%s" << QVariantList{QStringLiteral("%d %%")} << "%d %%";
-
-    // Width and precision from the arguments
-    QTest::newRow("%*d") << "%*d" << QVariantList{5, 42} << "   42";
-    QTest::newRow("%-*d") << "[%-*d]" << QVariantList{4, 7} << "[7   ]";
-    QTest::newRow("%.*f") << "%.*f" << QVariantList{3, 1.5} << "1.500";
-    QTest::newRow("%*.*f") << "%*.*f" << QVariantList{7, 1, 2.26} << "    2.3";
-    QTest::newRow("%*.*d") << "%*.*d" << QVariantList{5, 3, 7} << "  007";
-
-    // Argument index: later placeholders go on from the indexed one
-    QTest::newRow("index swap") << "%1:s %0:s" << QVariantList{"a", "b"} << "b a";
-    QTest::newRow("index continues") << "%1:s%0:s%s" << QVariantList{"a", "b"} << "bab";
-    QTest::newRow("index repeats") << "%0:d-%0:d" << QVariantList{3} << "3-3";
-    QTest::newRow("index with width") << "%1:3d|%0:-3d|" << QVariantList{1, 2} << "  2|1  |";
-    QTest::newRow("index with star") << "%1:*d" << QVariantList{9, 4, 5} << "   5";
 }
 
 void tst_Format::format()
@@ -178,7 +137,7 @@ void tst_Format::format()
     QFETCH(QVariantList, args);
     QFETCH(QString, expected);
 
-    QCOMPARE(formatList(pattern, args, Platform::DotFormatSettings()), expected);
+    QCOMPARE(formatList(pattern, args, Kit::DotFormatSettings()), expected);
 }
 
 // Numbers under the user's format vs the dot format, with a German user.
@@ -195,7 +154,7 @@ void tst_Format::decimalSeparator_data()
     QTest::newRow("%.0f") << "%.0f" << QVariantList{2.0} << "2" << "2";
     QTest::newRow("%d") << "%d" << QVariantList{1234567} << "1234567" << "1234567";
     QTest::newRow("NaN") << "%.2f" << QVariantList{kNaN} << "Nan" << "Nan";
-    QTest::newRow("text unchanged") << "%s %.1f" << QVariantList{"a.b", 0.5} << "a.b 0,5" << "a.b 0.5";
+    QTest::newRow("text unchanged") << "a.b %.1f" << QVariantList{0.5} << "a.b 0,5" << "a.b 0.5";
 }
 
 void tst_Format::decimalSeparator()
@@ -209,8 +168,8 @@ void tst_Format::decimalSeparator()
     QString dot;
     {
         const LocaleScope german{QLocale(QLocale::German)};
-        user = formatList(pattern, args, Platform::DefaultFormatSettings());
-        dot = formatList(pattern, args, Platform::DotFormatSettings());
+        user = formatList(pattern, args, Kit::DefaultFormatSettings());
+        dot = formatList(pattern, args, Kit::DotFormatSettings());
     }
     QCOMPARE(user, userFormat);
     QCOMPARE(dot, dotFormat);
@@ -222,12 +181,12 @@ void tst_Format::userFormatByDefault()
     QString german;
     {
         const LocaleScope scope{QLocale(QLocale::German)};
-        german = Platform::Format(u"%.2f|%5.1f|%s", {1.5, -2.26, "a.b"});
+        german = Kit::Format(u"%.2f|%5.1f|a.b", {1.5, -2.26});
     }
     QCOMPARE(german, QStringLiteral("1,50| -2,3|a.b"));
 
     const LocaleScope c{QLocale::c()};
-    QCOMPARE(Platform::Format(u"%.2f|%5.1f|%s", {1.5, -2.26, "a.b"}), QStringLiteral("1.50| -2.3|a.b"));
+    QCOMPARE(Kit::Format(u"%.2f|%5.1f|a.b", {1.5, -2.26}), QStringLiteral("1.50| -2.3|a.b"));
 }
 
 void tst_Format::errors_data()
@@ -240,13 +199,9 @@ void tst_Format::errors_data()
     QTest::newRow("missing star argument") << "%*d" << QVariantList{5};
     QTest::newRow("index past the end") << "%2:d" << QVariantList{1, 2};
     QTest::newRow("huge index") << "%99999:d" << QVariantList{1};
-    QTest::newRow("text for %d") << "%d" << QVariantList{"12"};
-    QTest::newRow("text for %x") << "%x" << QVariantList{"FF"};
-    QTest::newRow("text for %f") << "%f" << QVariantList{"1.5"};
     QTest::newRow("float for %d") << "%d" << QVariantList{1.5};
     QTest::newRow("integer for %f") << "%.2f" << QVariantList{1};
     QTest::newRow("integer for %s") << "%s" << QVariantList{1};
-    QTest::newRow("text for star") << "%*d" << QVariantList{"5", 1};
     QTest::newRow("negative star") << "%*d" << QVariantList{-3, 1};
     QTest::newRow("unknown type") << "%q" << QVariantList{1};
     QTest::newRow("unknown type after width") << "%5.2z" << QVariantList{1.0};
@@ -261,6 +216,7 @@ void tst_Format::errors_data()
     QTest::newRow("ends in precision") << "%5." << QVariantList{1};
     QTest::newRow("ends in index") << "%0:" << QVariantList{1};
     QTest::newRow("ends in minus") << "%-" << QVariantList{1};
+    QTest::newRow("two percent signs") << "100%%" << QVariantList{};
 }
 
 void tst_Format::errors()
@@ -268,37 +224,29 @@ void tst_Format::errors()
     QFETCH(QString, pattern);
     QFETCH(QVariantList, args);
 
-    try {
-        const QString text = formatList(pattern, args, Platform::DotFormatSettings());
-        QFAIL(qPrintable(QStringLiteral("formatted as \"%1\"").arg(text)));
-    } catch (const EConvertError &e) {
-        QVERIFY(!e.Message().isEmpty());
-    }
+    bool ok = true;
+    const QString text = formatList(pattern, args, Kit::DotFormatSettings(), &ok);
+    QVERIFY2(!ok, qPrintable(QStringLiteral("formatted as \"%1\"").arg(text)));
+    QVERIFY(text.isEmpty());
 }
 
-// Every prefix of a pattern either formats or raises EConvertError: no
-// reads past the end, no other failure.
+// Every prefix of a pattern either formats or reports that it does not fit
+// its arguments: no reads past the end, no other failure.
 void tst_Format::truncatedPatterns()
 {
     const auto eachPrefix = [](const QString &full, const auto &format) {
-        for (qsizetype n = 0; n <= full.size(); ++n) {
-            try {
-                format(full.left(n));
-            } catch (const EConvertError &) {
-            }
-        }
+        for (qsizetype n = 0; n <= full.size(); ++n)
+            format(full.left(n));
         return format(full);
     };
-    const TFormatSettings dot = Platform::DotFormatSettings();
+    const TFormatSettings dot = Kit::DotFormatSettings();
 
-    QCOMPARE(eachPrefix(QStringLiteral("$%1:-*.*x|%0:5.3s|%%|%4:.*f"),
-                        [&](const QString &p) {
-                            return Platform::Format(p, {"text", 8, 6, 255, 2, 1.25}, dot);
-                        }),
-             QStringLiteral("$0000FF  |  tex|%|1.25"));
-    QCOMPARE(eachPrefix(QStringLiteral("%2.2d:%2.2d %5.1f%% %s"),
-                        [&](const QString &p) { return Platform::Format(p, {9, 5, 2.26, "ok"}, dot); }),
-             QStringLiteral("09:05   2.3% ok"));
+    QCOMPARE(eachPrefix(QStringLiteral("$%8.6x|%4.2f|"),
+                        [&](const QString &p) { return Kit::Format(p, {255, 1.25}, dot); }),
+             QStringLiteral("$  0000FF|1.25|"));
+    QCOMPARE(eachPrefix(QStringLiteral("%2.2d:%2.2d %5.1f ok"),
+                        [&](const QString &p) { return Kit::Format(p, {9, 5, 2.26}, dot); }),
+             QStringLiteral("09:05   2.3 ok"));
 }
 
 QTEST_MAIN(tst_Format)

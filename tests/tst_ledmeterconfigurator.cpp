@@ -1,16 +1,16 @@
-// The LED meter configurator, driven through its real
-// dialogs: the forms as CreateForms makes them, found by objectName; the
-// snippet; every editor with good and bad text; the colour-node list and its
-// buttons; Ramp, Sinus and auto-zero; the mouse on the meter; the preview's
-// layout; and closing the windows in either order.
+// The LED meter configurator, driven through its real dialogs: the forms as
+// CreateForms makes them, found by objectName; the snippet; every editor with
+// good and bad text; the colour-node list and its buttons; Ramp, Sinus and
+// auto-zero; the mouse on the meter; the preview's layout; and closing the
+// windows in either order.
 
 #include "LocaleScope.h"
 #include "controls/LedMeter.h"
 #include "led_meter_configurator/MainDlg.h"
 #include "led_meter_configurator/PreviewDlg.h"
 #include "led_meter_configurator/Program.h"
-#include "platform/Application.h"
-#include "platform/ColorDialog.h"
+#include "configurator_kit/Application.h"
+#include "configurator_kit/ColorDialog.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -179,6 +179,7 @@ private slots:
     void nodeListDrawing();
     void nodeLevelEditor();
     void colourPanels();
+    void colourPanelsByKeyboard();
     void addNode();
     void deleteNode();
     void schemes();
@@ -215,7 +216,7 @@ void tst_LedMeterConfigurator::init()
 
 void tst_LedMeterConfigurator::cleanup()
 {
-    FreeForms();
+    DestroyForms();
     QVERIFY(!MainDialog);
     QVERIFY(!PreviewDialog);
     TApplication::SetMessageHook({});
@@ -297,14 +298,16 @@ void tst_LedMeterConfigurator::mainWindow()
     QCOMPARE(code->font().family(), QStringLiteral("Courier New"));
     QCOMPARE(code->geometry(), QRect(8, 0, 480, 474));
 
-    // Tab order: the groups in turn, each in the order of the table.
+    // Tab order: the groups in turn, each in the order of the table; the
+    // colour panels work by keyboard too.
     const QStringList order{"EditBarcount",        "EditMinLevel",       "EditSegmentSize",
                             "EditGapSize",         "RadioButtonNormal",  "RadioButtonVertical",
                             "EditLevel",           "CheckBoxAutoZero",   "EditAutoZeroInterval",
                             "ButtonRamp",          "ButtonSinus",        "ListBoxColorNodes",
-                            "EditColorNodeLevel",  "ButtonAddColorNode", "ButtonDelColorNode",
-                            "ButtonSimpleScheme",  "ButtonSoundScheme",  "ButtonRainbowScheme",
-                            "EditCode",            "ButtonCopy"};
+                            "EditColorNodeLevel",  "PanelColorOn",       "PanelColorOff",
+                            "ButtonAddColorNode",  "ButtonDelColorNode", "ButtonSimpleScheme",
+                            "ButtonSoundScheme",   "ButtonRainbowScheme", "EditCode",
+                            "ButtonCopy"};
     QWidget *w = edit("EditBarcount");
     w->setFocus();
     QStringList seen{w->objectName()};
@@ -745,6 +748,46 @@ void tst_LedMeterConfigurator::colourPanels()
     selectNode(0);
     QTest::mouseClick(on, Qt::RightButton);
     QCOMPARE(calls, 3);
+    QVERIFY(m_messages.isEmpty());
+}
+
+// The colour panels are buttons for the keyboard too: Tab reaches them, and
+// Space or Enter opens the colour dialog for the selected node.
+void tst_LedMeterConfigurator::colourPanelsByKeyboard()
+{
+    int calls = 0;
+    TGraphicsColor pick = 0x00FF00;
+    TColorDialog::SetExecuteHook([&](TColorDialog &dialog) {
+        ++calls;
+        dialog.SetColor(pick);
+        return true;
+    });
+    MainDialog->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(MainDialog));
+    auto *on = control<QWidget>("PanelColorOn");
+    auto *off = control<QWidget>("PanelColorOff");
+    QCOMPARE(on->accessibleName(), QStringLiteral("Bright colour"));
+    QCOMPARE(off->accessibleName(), QStringLiteral("Dark colour"));
+
+    selectNode(1);
+    edit("EditColorNodeLevel")->setFocus();
+    QTest::keyClick(edit("EditColorNodeLevel"), Qt::Key_Tab);
+    QVERIFY(on->hasFocus());
+    QTest::keyClick(on, Qt::Key_Space);
+    QCOMPARE(calls, 1);
+    QCOMPARE(meter()->ColorNodes()->Items(1)->OnColor(), TGraphicsColor(0x00FF00));
+
+    selectNode(2);
+    on->setFocus();
+    QTest::keyClick(on, Qt::Key_Tab);
+    QVERIFY(off->hasFocus());
+    pick = 0x123456;
+    QTest::keyClick(off, Qt::Key_Return);
+    QCOMPARE(calls, 2);
+    QCOMPARE(meter()->ColorNodes()->Items(2)->OffColor(), TGraphicsColor(0x123456));
+    // Nothing selected now: the keys do nothing.
+    QTest::keyClick(off, Qt::Key_Enter);
+    QCOMPARE(calls, 2);
     QVERIFY(m_messages.isEmpty());
 }
 

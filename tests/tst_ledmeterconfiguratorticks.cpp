@@ -8,7 +8,7 @@
 #include "led_meter_configurator/MainDlg.h"
 #include "led_meter_configurator/PreviewDlg.h"
 #include "led_meter_configurator/Program.h"
-#include "platform/Application.h"
+#include "configurator_kit/Application.h"
 
 #include <QAbstractItemModel>
 #include <QCheckBox>
@@ -100,7 +100,7 @@ void tst_LedMeterConfiguratorTicks::init()
 
 void tst_LedMeterConfiguratorTicks::cleanup()
 {
-    FreeForms();
+    DestroyForms();
     TApplication::SetMessageHook({});
     QVERIFY(m_messages.isEmpty());
 }

@@ -4,7 +4,7 @@
 // screens of device pixel ratio 1 and 2.
 
 #include "controls/LedMeter.h"
-#include "platform/Application.h"
+#include <QApplication>
 #include "tests/ReferenceImage.h"
 #include "tests/ScreenGrab.h"
 
@@ -153,7 +153,7 @@ void tst_LedMeterReference::renderedAtRatio2()
 int main(int argc, char **argv)
 {
     ScreenGrab::UseTestScreens();
-    TApplication app(argc, argv);
+    QApplication app(argc, argv);
     tst_LedMeterReference test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -1,7 +1,7 @@
 #include "segment_display_configurator/DisplayExamplesDlg.h"
 
 #include "controls/SegmentDisplay.h"
-#include "platform/Application.h"
+#include "configurator_kit/Application.h"
 
 #include <QAction>
 #include <QMouseEvent>
@@ -12,7 +12,7 @@
 
 using namespace SegmentDisplayConfigurator;
 
-class TestSegmentExamples : public QObject
+class tst_SegmentExamples : public QObject
 {
     Q_OBJECT
 
@@ -263,7 +263,7 @@ private slots:
 int main(int argc, char **argv)
 {
     TApplication app(argc, argv);
-    TestSegmentExamples test;
+    tst_SegmentExamples test;
     return QTest::qExec(&test, argc, argv);
 }
 

@@ -5,8 +5,8 @@
 #include "segment_display_configurator/SingleValueFrm.h"
 
 #include "tests/LocaleScope.h"
-#include "platform/Application.h"
-#include "platform/ColorDialog.h"
+#include "configurator_kit/Application.h"
+#include "configurator_kit/ColorDialog.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -112,7 +112,7 @@ void typeInto(QWidget *w, const QString &text, bool enter = true)
 
 } // namespace
 
-class TestSegmentMainDialog : public QObject
+class tst_SegmentMainDialog : public QObject
 {
     Q_OBJECT
 
@@ -462,7 +462,7 @@ private slots:
 int main(int argc, char **argv)
 {
     TApplication app(argc, argv);
-    TestSegmentMainDialog test;
+    tst_SegmentMainDialog test;
     return QTest::qExec(&test, argc, argv);
 }
 

@@ -4,7 +4,7 @@
 // sets, odd sizes, and screens of device pixel ratio 1, 1.5 and 2.
 
 #include "controls/SegmentDisplay.h"
-#include "platform/Application.h"
+#include <QApplication>
 #include "tests/ReferenceImage.h"
 #include "tests/ScreenGrab.h"
 
@@ -203,7 +203,7 @@ void tst_SegmentReference::renderedAtRatio2()
 int main(int argc, char **argv)
 {
     ScreenGrab::UseTestScreens();
-    TApplication app(argc, argv);
+    QApplication app(argc, argv);
     tst_SegmentReference test;
     return QTest::qExec(&test, argc, argv);
 }

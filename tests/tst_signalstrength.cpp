@@ -3,7 +3,7 @@
 // reversed scale, the colour-set table and AddCustomColors.
 
 #include "controls/SignalStrength.h"
-#include "platform/ColorDialog.h"
+#include "configurator_kit/ColorDialog.h"
 
 #include <QMetaProperty>
 #include <QSignalSpy>

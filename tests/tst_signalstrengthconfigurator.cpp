@@ -1,14 +1,15 @@
-// The signal strength configurator, driven through its
-// real dialogs by object name: the start state, the five Enter-to-apply
-// editors and their conversion errors, the track bar and its round trip with
-// the level editor, the colour panels with the colour dialog, the size
-// caption, the keys a user presses in the main window, and shutting down in
-// either order (the sanitizer build checks that the control is freed once).
+// The signal strength configurator, driven through its real dialogs by object
+// name: the start state, the five Enter-to-apply editors and their conversion
+// errors, the track bar and its round trip with the level editor, the colour
+// panels with the colour dialog, by mouse and by keyboard, the size caption,
+// the keys a user presses in the main window, and shutting down in either
+// order (the sanitizer build checks that the control is freed once).
 
 #include "LocaleScope.h"
 #include "controls/SignalStrength.h"
-#include "platform/Application.h"
-#include "platform/ColorDialog.h"
+#include "configurator_kit/Application.h"
+#include "configurator_kit/ColorDialog.h"
+#include "configurator_kit/ColorPanel.h"
 #include "signal_strength_configurator/MainDlg.h"
 #include "signal_strength_configurator/PreviewDlg.h"
 #include "signal_strength_configurator/Program.h"
@@ -38,7 +39,7 @@ QLineEdit *edit(const char *name) { return child<QLineEdit>(MainDialog, name); }
 QFrame *mainPanel(const char *name) { return child<QFrame>(MainDialog, name); }
 QSlider *trackBar() { return child<QSlider>(PreviewDialog, "TrackBarLevel"); }
 TSignalStrength *control() { return MainDialog ? MainDialog->SignalStrength() : nullptr; }
-TGraphicsColor colorOf(const QWidget *panel) { return TMainDialog::PanelColor(panel); }
+TGraphicsColor colorOf(const QWidget *panel) { return Kit::PanelColor(panel); }
 
 // Replaces the text of an edit as a user would, then presses Enter.
 void typeAndEnter(QLineEdit *editor, const QString &text, Qt::Key key = Qt::Key_Return)
@@ -90,6 +91,7 @@ private slots:
     void colorPanels_data();
     void colorPanels();
     void colorDialogRemembersLastPick();
+    void colorPanelsByKeyboard();
 
     void sizeCaptionFollowsResize();
     void keysDoNotCloseTheMainWindow();
@@ -226,7 +228,7 @@ void tst_SignalStrengthConfigurator::layoutOfTheForms()
     }
 
     // Preview: caption, size, no title-bar buttons, on top, centred on the
-    // main form.
+    // main dialog.
     QCOMPARE(PreviewDialog->windowTitle(), QStringLiteral("TSignalStrength Preview"));
     QCOMPARE(PreviewDialog->size(), QSize(284, 284));
     const Qt::WindowFlags flags = PreviewDialog->windowFlags();
@@ -628,6 +630,51 @@ void tst_SignalStrengthConfigurator::colorDialogRemembersLastPick()
     QCOMPARE(control()->OnColor(), TGraphicsColor(0x0000FF));
     QCOMPARE(control()->OffColor(), TGraphicsColor(0x303018));
     QCOMPARE(colorOf(mainPanel("PanelBackground")), TGraphicsColor(0xFF0000));
+}
+
+// The colour panels are buttons for the keyboard too: each follows its edit
+// in the Tab chain, carries the name of its colour, and opens the colour
+// dialog with Space, Enter or Return.
+void tst_SignalStrengthConfigurator::colorPanelsByKeyboard()
+{
+    QList<TGraphicsColor> picks{0x0000FF, 0x00FF00, 0xFF0000};
+    TColorDialog::SetExecuteHook([&](TColorDialog &dialog) {
+        m_colorCalls.append({dialog.Color(), dialog.CustomColors()});
+        dialog.SetColor(picks.takeFirst());
+        return true;
+    });
+    MainDialog->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(MainDialog));
+    const struct
+    {
+        const char *before;
+        const char *panel;
+        const char *name;
+        Qt::Key key;
+    } panels[] = {
+        {"EditBarCount", "PanelBrightColor", "Bright colour", Qt::Key_Space},
+        {"PanelBrightColor", "PanelDarkColor", "Dark colour", Qt::Key_Return},
+        {"EditGapSize", "PanelBackground", "Background colour", Qt::Key_Enter},
+    };
+    for (const auto &p : panels) {
+        QWidget *before = child<QWidget>(MainDialog, p.before);
+        before->setFocus();
+        QTest::keyClick(before, Qt::Key_Tab);
+        QFrame *panel = mainPanel(p.panel);
+        QVERIFY2(panel->hasFocus(), p.panel);
+        QCOMPARE(panel->accessibleName(), QString::fromLatin1(p.name));
+        QTest::keyClick(panel, p.key);
+    }
+    QCOMPARE(m_colorCalls.size(), 3);
+    QCOMPARE(control()->OnColor(), TGraphicsColor(0x0000FF));
+    QCOMPARE(control()->OffColor(), TGraphicsColor(0x00FF00));
+    QCOMPARE(colorOf(mainPanel("PanelBackground")), TGraphicsColor(0xFF0000));
+    QCOMPARE(colorOf(child<QFrame>(PreviewDialog, "PanelPreview")), TGraphicsColor(0xFF0000));
+    // The Tab chain goes on from the dark colour to the gap edit.
+    mainPanel("PanelDarkColor")->setFocus();
+    QTest::keyClick(mainPanel("PanelDarkColor"), Qt::Key_Tab);
+    QVERIFY(edit("EditGapSize")->hasFocus());
+    QVERIFY(m_messages.isEmpty());
 }
 
 void tst_SignalStrengthConfigurator::sizeCaptionFollowsResize()

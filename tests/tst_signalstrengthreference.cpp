@@ -3,7 +3,7 @@
 // set, and a screen of device pixel ratio 2.
 
 #include "controls/SignalStrength.h"
-#include "platform/Application.h"
+#include <QApplication>
 #include "tests/ReferenceImage.h"
 #include "tests/ScreenGrab.h"
 
@@ -126,7 +126,7 @@ void tst_SignalStrengthReference::renderedAtRatio2()
 int main(int argc, char **argv)
 {
     ScreenGrab::UseTestScreens();
-    TApplication app(argc, argv);
+    QApplication app(argc, argv);
     tst_SignalStrengthReference test;
     return QTest::qExec(&test, argc, argv);
 }

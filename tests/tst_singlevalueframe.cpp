@@ -1,7 +1,7 @@
 #include "segment_display_configurator/SingleValueFrm.h"
 
 #include "tests/LocaleScope.h"
-#include "platform/Application.h"
+#include "configurator_kit/Application.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -10,7 +10,7 @@
 
 using SegmentDisplayConfigurator::TSingleValueFrame;
 
-class TestSingleValueFrame : public QObject
+class tst_SingleValueFrame : public QObject
 {
     Q_OBJECT
 
@@ -161,7 +161,7 @@ private slots:
 int main(int argc, char **argv)
 {
     TApplication app(argc, argv);
-    TestSingleValueFrame test;
+    tst_SingleValueFrame test;
     return QTest::qExec(&test, argc, argv);
 }
 

@@ -1,4 +1,4 @@
-#include "platform/ColorDialog.h"
+#include "configurator_kit/ColorDialog.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -20,7 +20,10 @@ constexpr int FirstExtraStandardSlot = 42;
 
 } // namespace
 
-TColorDialog::TColorDialog(QObject *owner) : QObject(owner) {}
+TColorDialog::TColorDialog(QObject *owner) : QObject(owner)
+{
+    setObjectName(QStringLiteral("ColorDialog"));
+}
 
 qint64 TColorDialog::CustomColor(int index) const
 {
@@ -28,7 +31,7 @@ qint64 TColorDialog::CustomColor(int index) const
         return -1;
     const QString name = QStringLiteral("Color") + QChar(u'A' + index);
     qint64 result = -1;
-    for (const QString &line : FCustomColors) {
+    for (const QString &line : m_customColors) {
         const qsizetype eq = line.indexOf(u'=');
         if (eq < 0 || line.left(eq).trimmed().compare(name, Qt::CaseInsensitive) != 0)
             continue;
@@ -92,11 +95,11 @@ bool TColorDialog::Execute(QWidget *parent)
     }
 
     QPointer<QColorDialog> dialog = new QColorDialog(
-        Platform::ColorToQColor(FColor), parent ? parent : QApplication::activeWindow());
+        Platform::ColorToQColor(m_color), parent ? parent : QApplication::activeWindow());
     dialog->setOption(QColorDialog::DontUseNativeDialog);
     const bool confirmed = dialog->exec() == QDialog::Accepted && dialog;
     if (confirmed)
-        FColor = Platform::QColorToColor(dialog->selectedColor());
+        m_color = Platform::QColorToColor(dialog->selectedColor());
     delete dialog;
 
     for (int i = 0; i < extraSlots; ++i) {

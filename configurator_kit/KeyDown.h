@@ -1,13 +1,13 @@
 #pragma once
-// Key-down handlers on editors: "a value typed takes effect when Enter is
-// pressed".
+// The key-down hook of editors, on which "a value typed takes effect when
+// Enter is pressed" is built (EnterEdit.h).
 
 #include <QObject>
 #include <functional>
 
 class QWidget;
 
-namespace Platform {
+namespace Kit {
 
 /// The key code handlers get for Enter and Return.
 inline constexpr int VK_RETURN = 13;
@@ -18,9 +18,8 @@ using TKeyEvent = std::function<void(QObject *sender, int &key)>;
 
 /// Calls `handler` for every key pressed in `editor` (for an editable combo box,
 /// in its line edit). Enter and Return arrive as VK_RETURN, other keys as their
-/// Qt::Key code. A key the handler sets to 0 is swallowed. An error escaping
-/// the handler is shown by the application's standard handler and the key goes
-/// on unchanged.
+/// Qt::Key code. A key the handler sets to 0 is swallowed; any other goes on
+/// to the editor. The handler reports its errors itself (it must not throw).
 void OnKeyDown(QWidget *editor, TKeyEvent handler);
 
-} // namespace Platform
+} // namespace Kit

@@ -1,4 +1,4 @@
-#include "platform/Application.h"
+#include "configurator_kit/Application.h"
 
 #include "platform/Exceptions.h"
 

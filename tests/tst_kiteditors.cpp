@@ -1,7 +1,6 @@
-#include "platform/Application.h"
-#include "platform/ColorDialog.h"
-#include "platform/Exceptions.h"
-#include "platform/KeyDown.h"
+#include "configurator_kit/Application.h"
+#include "configurator_kit/ColorDialog.h"
+#include "configurator_kit/KeyDown.h"
 
 #include <QColorDialog>
 #include <QComboBox>
@@ -10,7 +9,7 @@
 #include <QTest>
 #include <QTimer>
 
-class TestPlatformEditors : public QObject
+class tst_KitEditors : public QObject
 {
     Q_OBJECT
 
@@ -137,17 +136,17 @@ private slots:
         QLineEdit edit;
         QList<int> keys;
         QObject *sender = nullptr;
-        Platform::OnKeyDown(&edit, [&](QObject *s, int &key) {
+        Kit::OnKeyDown(&edit, [&](QObject *s, int &key) {
             sender = s;
             keys << key;
-            if (key == Platform::VK_RETURN)
+            if (key == Kit::VK_RETURN)
                 key = 0;
         });
         QSignalSpy returnPressed(&edit, &QLineEdit::returnPressed);
         QTest::keyClicks(&edit, QStringLiteral("a"));
         QTest::keyClick(&edit, Qt::Key_Return);
         QTest::keyClick(&edit, Qt::Key_Enter);
-        QCOMPARE(keys, (QList<int>{Qt::Key_A, Platform::VK_RETURN, Platform::VK_RETURN}));
+        QCOMPARE(keys, (QList<int>{Qt::Key_A, Kit::VK_RETURN, Kit::VK_RETURN}));
         QCOMPARE(sender, &edit);
         QCOMPARE(edit.text(), QStringLiteral("a")); // other keys go on
         QCOMPARE(returnPressed.size(), 0);          // Enter was swallowed
@@ -158,8 +157,8 @@ private slots:
         QComboBox box;
         box.setEditable(true);
         QObject *sender = nullptr;
-        Platform::OnKeyDown(&box, [&](QObject *s, int &key) {
-            if (key == Platform::VK_RETURN) {
+        Kit::OnKeyDown(&box, [&](QObject *s, int &key) {
+            if (key == Kit::VK_RETURN) {
                 sender = s;
                 key = 0;
             }
@@ -173,10 +172,10 @@ private slots:
         QStringList messages;
         TApplication::SetMessageHook([&messages](const QString &m) { messages << m; });
         QLineEdit edit;
-        Platform::OnKeyDown(&edit, [](QObject *, int &key) {
-            if (key == Platform::VK_RETURN) {
-                throw EConvertError(QStringLiteral("\"x\" is an invalid integer"));
-            }
+        // A handler that fails reports its error and leaves the key.
+        Kit::OnKeyDown(&edit, [](QObject *, int &key) {
+            if (key == Kit::VK_RETURN)
+                TApplication::ShowException(QStringLiteral("\"x\" is an invalid integer"));
         });
         QSignalSpy returnPressed(&edit, &QLineEdit::returnPressed);
         QTest::keyClick(&edit, Qt::Key_Return);
@@ -188,8 +187,8 @@ private slots:
 int main(int argc, char **argv)
 {
     TApplication app(argc, argv);
-    TestPlatformEditors test;
+    tst_KitEditors test;
     return QTest::qExec(&test, argc, argv);
 }
 
-#include "tst_platformeditors.moc"
+#include "tst_kiteditors.moc"

@@ -20,19 +20,21 @@ public:
     /// Number of custom colour letters, "ColorA" to "ColorT".
     static constexpr int CustomColorCount = 20;
 
+    /// A colour dialog of the programs, named "ColorDialog": it starts with
+    /// black and the twenty standard custom colours.
     explicit TColorDialog(QObject *owner = nullptr);
 
     /// The colour shown when the dialog opens, and the one picked after a
     /// confirmed Execute.
-    TGraphicsColor Color() const { return FColor; }
-    void SetColor(TGraphicsColor value) { FColor = value; }
+    TGraphicsColor Color() const { return m_color; }
+    void SetColor(TGraphicsColor value) { m_color = value; }
 
     /// Lines of the form "ColorX=BBGGRR" (X from A to T, the colour as
     /// hexadecimal $BBGGRR). Read in order: a later line for a letter replaces
     /// an earlier one. Other lines are ignored.
-    QStringList &CustomColors() { return FCustomColors; }
-    const QStringList &CustomColors() const { return FCustomColors; }
-    void SetCustomColors(const QStringList &lines) { FCustomColors = lines; }
+    QStringList &CustomColors() { return m_customColors; }
+    const QStringList &CustomColors() const { return m_customColors; }
+    void SetCustomColors(const QStringList &lines) { m_customColors = lines; }
 
     /// The colour the list gives for a letter (0 for "A"), or -1 when no valid
     /// line names it.
@@ -40,8 +42,8 @@ public:
     /// All twenty letters as CustomColor gives them.
     std::array<qint64, CustomColorCount> ResolvedCustomColors() const;
 
-    /// The twenty custom colours a new dialog of the programs starts with,
-    /// "ColorA=000000" to "ColorT=A4A0A0".
+    /// The twenty custom colours a new dialog starts with, "ColorA=000000" to
+    /// "ColorT=A4A0A0".
     static QStringList StandardCustomColors();
 
     /// Shows the dialog modally over `parent` (or the active window). Returns
@@ -56,6 +58,6 @@ public:
     static void SetExecuteHook(TExecuteHook hook);
 
 private:
-    TGraphicsColor FColor = clBlack;
-    QStringList FCustomColors;
+    TGraphicsColor m_color = clBlack;
+    QStringList m_customColors = StandardCustomColors();
 };
