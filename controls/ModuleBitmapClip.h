@@ -62,8 +62,9 @@ bool OutlineNear(const QList<TFixedPolygon> &outline, const QRect &window, int m
 /// the fill of `outline` gives it, and whose edges stay within a few pixels
 /// of the window, or near it where an edge that crosses the window has to
 /// reach further to keep its pixels. Edges flatter than 1 : 2048 that cross
-/// the window are cut in the usual way and may change the anti-aliasing of
-/// the window's pixels they touch by a level.
+/// the window, and the rare edge for which no such replacement ends within
+/// 65536 cells of the window, are cut in the usual way and may change the
+/// anti-aliasing of the window's pixels they touch by a level or two.
 TFixedPolygon ClipOutline(const TFixedPolygon &outline, const QRect &window);
 
 /// A path, in painter coordinates, that the raster engine rounds exactly onto
