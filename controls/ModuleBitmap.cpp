@@ -1,14 +1,59 @@
 #include "controls/ModuleBitmap.h"
 
+#include "controls/ModuleBitmapClip.h"
+
 #include <algorithm>
 #include <cmath>
+
+using namespace SegmentDrawing;
 
 namespace {
 
 // Pixel rows per gradient fill; see FillPath.
 constexpr int kGradientBandRows = 16;
+// Outlines that keep within this many device pixels of the window are filled
+// as they are; the fill of one that reaches further costs in proportion to
+// the outline, and it is clipped first.
+constexpr int kUnclippedReach = 32;
+
+bool clipOutlines = true;
+int clippedOutlines = 0;
+
+// Whether an outline within a rectangle given in the painter's coordinates
+// may reach so far beyond the window that it is to be clipped (a quick test).
+bool reachesFar(const QRectF &rect, const QTransform &toDevice, const QRect &window)
+{
+    const QRectF near = QRectF(window).adjusted(-kUnclippedReach, -kUnclippedReach, kUnclippedReach, kUnclippedReach);
+    return clipOutlines && !near.contains(toDevice.mapRect(rect));
+}
+
+// The outline of `polygons` (in the painter's coordinates) as the raster
+// engine rounds it, or false if it stays near the window (or is not finite)
+// and is best filled as it is.
+bool outlineToClip(const QList<QPolygonF> &polygons, const QTransform &toDevice, const QRect &window,
+                   QList<TFixedPolygon> &outline)
+{
+    if (!FixedOutline(polygons, toDevice, window, outline) || OutlineNear(outline, window, kUnclippedReach))
+        return false;
+    ++clippedOutlines;
+    return true;
+}
+
+// The outline clipped to `window` (device pixels), as a path for the painter.
+QPainterPath clippedPath(const QList<TFixedPolygon> &outline, const QRect &window, const QTransform &toDevice)
+{
+    QList<TFixedPolygon> clipped;
+    clipped.reserve(outline.size());
+    for (const TFixedPolygon &polygon : outline)
+        clipped.append(ClipOutline(polygon, window));
+    return PathOfOutline(clipped, toDevice);
+}
 
 } // namespace
+
+void TModuleBitmap::SetClipOutlines(bool enabled) { clipOutlines = enabled; }
+
+int TModuleBitmap::ClippedOutlines() { return clippedOutlines; }
 
 void TModuleBitmap::SetSize(int width, int height)
 {
@@ -21,6 +66,7 @@ void TModuleBitmap::SetSize(int width, int height)
     m_width = width;
     m_height = height;
     m_window = {};
+    m_pixels = {};
 }
 
 void TModuleBitmap::SetWindow(const TRect &window, qreal devicePixelRatio)
@@ -28,6 +74,7 @@ void TModuleBitmap::SetWindow(const TRect &window, qreal devicePixelRatio)
     endPainting();
     m_window = {std::max(window.Left, 0), std::max(window.Top, 0), std::min(window.Right, m_width),
                 std::min(window.Bottom, m_height)};
+    m_pixels = {};
     if (m_window.IsEmpty()) {
         m_window = {};
         return;
@@ -43,6 +90,8 @@ void TModuleBitmap::SetWindow(const TRect &window, qreal devicePixelRatio)
     }
     if (m_image.isNull())
         m_window = {};
+    else
+        m_pixels = pixels;
 }
 
 void TModuleBitmap::Fill(TGraphicsColor color)
@@ -58,6 +107,16 @@ void TModuleBitmap::FillEllipse(float cx, float cy, float rx, float ry, TGraphic
     if (IsEmpty() || !std::isfinite(cx) || !std::isfinite(cy) || !std::isfinite(rx) || !std::isfinite(ry))
         return;
     QPainter &p = painter();
+    // The rectangle QPainter::drawEllipse(center, rx, ry) fills.
+    const QRectF rect(qreal(cx) - rx, qreal(cy) - ry, 2 * qreal(rx), 2 * qreal(ry));
+    const QTransform toDevice = p.combinedTransform();
+    QList<TFixedPolygon> outline;
+    if (reachesFar(rect, toDevice, pixelWindow())
+        && outlineToClip({FlattenedEllipse(rect, toDevice, QRect(QPoint(0, 0), m_image.size()))}, toDevice,
+                         pixelWindow(), outline)) {
+        p.fillPath(clippedPath(outline, pixelWindow(), toDevice), Platform::ColorToQColor(color));
+        return;
+    }
     p.setBrush(Platform::ColorToQColor(color));
     p.drawEllipse(QPointF(cx, cy), rx, ry);
 }
@@ -66,7 +125,14 @@ void TModuleBitmap::FillPath(const QPainterPath &path, float dx, float dy, TGrap
 {
     if (IsEmpty() || path.isEmpty())
         return;
-    painter(dx, dy).fillPath(path, Platform::ColorToQColor(color));
+    QPainter &p = painter(dx, dy);
+    const QTransform toDevice = p.combinedTransform();
+    QList<TFixedPolygon> outline;
+    if (reachesFar(path.controlPointRect(), toDevice, pixelWindow())
+        && outlineToClip(PolygonsOfPath(path), toDevice, pixelWindow(), outline))
+        p.fillPath(clippedPath(outline, pixelWindow(), toDevice), Platform::ColorToQColor(color));
+    else
+        p.fillPath(path, Platform::ColorToQColor(color));
 }
 
 void TModuleBitmap::FillPath(const QPainterPath &path, float dx, float dy,
@@ -87,9 +153,26 @@ void TModuleBitmap::FillPath(const QPainterPath &path, float dx, float dy,
     const QRectF pixels = p.transform().inverted().mapRect(QRectF(QPointF(0, 0), m_image.deviceIndependentSize()));
     const QRectF area = path.controlPointRect().adjusted(-1, -1, 1, 1) & pixels;
     const qreal band = kGradientBandRows / m_image.devicePixelRatio();
+    // An outline that reaches far beyond the window is clipped to each band,
+    // so that every band fills only a small outline.
+    const QTransform toDevice = p.combinedTransform();
+    QList<TFixedPolygon> outline;
+    const bool clip = reachesFar(path.controlPointRect(), toDevice, pixelWindow())
+                      && outlineToClip(PolygonsOfPath(path), toDevice, pixelWindow(), outline);
     for (qreal top = area.top(); top < area.bottom(); top += band) {
-        p.setClipRect(QRectF(area.left(), top, area.width(), band));
-        p.fillPath(path, brush);
+        const QRectF rows(area.left(), top, area.width(), band);
+        p.setClipRect(rows);
+        if (!clip) {
+            p.fillPath(path, brush);
+            continue;
+        }
+        // The device pixel rows the band lets through, and one more each way.
+        const QRectF deviceRows = toDevice.mapRect(rows);
+        const int first = std::max(int(std::floor(deviceRows.top())) - 1, 0);
+        const int last = std::min(int(std::ceil(deviceRows.bottom())) + 1, m_pixels.height());
+        if (last <= first)
+            continue;
+        p.fillPath(clippedPath(outline, QRect(0, first, m_pixels.width(), last - first), toDevice), brush);
     }
     p.setClipping(false);
 }

@@ -5,7 +5,9 @@
 // ratio makes it very wide). The bitmap therefore keeps the module's full
 // size only as a number and holds pixels just for its window: the part of the
 // module that the current paint shows. All drawing is given in module
-// coordinates and lands in the window; what lies outside costs nothing.
+// coordinates and lands in the window; what lies outside costs nothing: an
+// outline that reaches far beyond the window is clipped before it is filled,
+// without changing a pixel of the window (see ModuleBitmapClip.h).
 
 #include "platform/Canvas.h"
 #include "platform/Color.h"
@@ -63,7 +65,16 @@ public:
     /// The pixels; the window is their top-left part (for inspection).
     const QImage &Image() const { return m_image; }
 
+    /// Whether outlines that reach far beyond the window are clipped before
+    /// they are filled (the default). Tests turn it off to compare.
+    static void SetClipOutlines(bool enabled);
+    /// How many outlines have been clipped so far (for tests).
+    static int ClippedOutlines();
+
 private:
+    /// The window in device pixels, at the top left of the image.
+    QRect pixelWindow() const { return QRect(QPoint(0, 0), m_pixels); }
+
     /// The painter on the pixels, set to draw at (dx, dy) in module coordinates.
     QPainter &painter(qreal dx = 0, qreal dy = 0);
     void endPainting();
@@ -71,6 +82,7 @@ private:
     int m_width = 0;
     int m_height = 0;
     TRect m_window;
+    QSize m_pixels;
     QImage m_image;
     QPainter m_painter;
 };

@@ -6,6 +6,8 @@
 #include <QVarLengthArray>
 #include <algorithm>
 #include <limits>
+#include <map>
+#include <vector>
 
 namespace {
 
@@ -39,6 +41,39 @@ TRect intersected(const TRect &a, const TRect &b)
 {
     return {std::max(a.Left, b.Left), std::max(a.Top, b.Top), std::min(a.Right, b.Right),
             std::min(a.Bottom, b.Bottom)};
+}
+
+// Which modules need not be drawn because modules drawn after them (those
+// to their left in the list) paint over all of what can be seen of them. All
+// modules share their rows, so what a module covers is a run of columns.
+std::vector<bool> coveredModules(const QList<TModule> &modules, const TRect &clip)
+{
+    std::vector<bool> covered(size_t(modules.size()), false);
+    std::map<int, int> painted; // disjoint runs of columns [first, end)
+    for (qsizetype i = 0; i < modules.size(); ++i) {
+        const TRect visible = intersected(modules[i].Rect, clip);
+        if (visible.IsEmpty())
+            continue;
+        auto next = painted.upper_bound(visible.Left);
+        if (next != painted.begin() && std::prev(next)->second >= visible.Right) {
+            covered[size_t(i)] = true;
+            continue;
+        }
+        // Only a bitmap module paints its whole area; a spacer paints nothing.
+        if (!dynamic_cast<const TBitmapModuleType *>(modules[i].ModuleType))
+            continue;
+        int first = visible.Left;
+        int end = visible.Right;
+        if (next != painted.begin() && std::prev(next)->second >= first)
+            --next;
+        while (next != painted.end() && next->first <= end) {
+            first = std::min(first, next->first);
+            end = std::max(end, next->second);
+            next = painted.erase(next);
+        }
+        painted.emplace(first, end);
+    }
+    return covered;
 }
 
 } // namespace
@@ -236,6 +271,9 @@ void TSegmentDisplay::drawModules()
     const QByteArray text = m_text;
     const TRect clip = intersected(canvas.ClipRect(), ClientRect());
     const qreal dpr = canvas.DevicePixelRatio();
+    // A module that is painted over entirely is not drawn, but it still takes
+    // its characters, and OnDrawSegments is still asked for its "?".
+    const std::vector<bool> covered = coveredModules(modules, clip);
 
     // The text is right-aligned on the modules: the last character goes to
     // the last module, and each module takes one character, or two when its
@@ -247,7 +285,7 @@ void TSegmentDisplay::drawModules()
     for (qsizetype i = modules.size() - 1; i >= 0; --i) {
         TModuleType *type = modules[i].ModuleType;
         const TRect &rect = modules[i].Rect;
-        type->SetVisibleArea(rect, intersected(rect, clip), dpr);
+        type->SetVisibleArea(rect, covered[size_t(i)] ? TRect{} : intersected(rect, clip), dpr);
         type->Clear();
         if (index > 0) {
             setSymbolIndex(index);
