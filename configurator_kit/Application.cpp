@@ -1,6 +1,6 @@
 #include "configurator_kit/Application.h"
 
-#include "platform/Exceptions.h"
+#include "core/Exceptions.h"
 
 #include <QMessageBox>
 

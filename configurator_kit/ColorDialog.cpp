@@ -84,7 +84,7 @@ bool TColorDialog::Execute(QWidget *parent)
     for (int i = 0; i < CustomColorCount; ++i) {
         if (custom[i] < 0)
             continue;
-        const QColor c = Platform::ColorToQColor(TGraphicsColor(custom[i]));
+        const QColor c = DisplayControls::ColorToQColor(TGraphicsColor(custom[i]));
         if (i < QtCustomSlots) {
             QColorDialog::setCustomColor(i, c);
         } else {
@@ -95,11 +95,11 @@ bool TColorDialog::Execute(QWidget *parent)
     }
 
     QPointer<QColorDialog> dialog = new QColorDialog(
-        Platform::ColorToQColor(m_color), parent ? parent : QApplication::activeWindow());
+        DisplayControls::ColorToQColor(m_color), parent ? parent : QApplication::activeWindow());
     dialog->setOption(QColorDialog::DontUseNativeDialog);
     const bool confirmed = dialog->exec() == QDialog::Accepted && dialog;
     if (confirmed)
-        m_color = Platform::QColorToColor(dialog->selectedColor());
+        m_color = DisplayControls::QColorToColor(dialog->selectedColor());
     delete dialog;
 
     for (int i = 0; i < extraSlots; ++i) {

@@ -1,7 +1,7 @@
 #pragma once
 // A modal colour picker with a list of custom colours, on QColorDialog.
 
-#include "platform/Color.h"
+#include "core/Color.h"
 
 #include <QObject>
 #include <QStringList>

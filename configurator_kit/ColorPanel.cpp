@@ -11,7 +11,7 @@ void SetPanelColor(QWidget *panel, TGraphicsColor color)
 {
     panel->setProperty("Color", uint(color));
     QPalette palette = panel->palette();
-    palette.setColor(QPalette::Window, Platform::ColorToQColor(color));
+    palette.setColor(QPalette::Window, DisplayControls::ColorToQColor(color));
     panel->setPalette(palette);
     panel->setAutoFillBackground(true);
 }
@@ -21,7 +21,7 @@ TGraphicsColor PanelColor(const QWidget *panel)
     const QVariant color = panel->property("Color");
     if (color.isValid())
         return TGraphicsColor(color.toUInt());
-    return Platform::QColorToColor(panel->palette().color(QPalette::Window));
+    return DisplayControls::QColorToColor(panel->palette().color(QPalette::Window));
 }
 
 } // namespace Kit

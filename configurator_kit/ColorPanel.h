@@ -1,7 +1,7 @@
 #pragma once
 // Panels that show a colour, and the colour panel that works as a button.
 
-#include "platform/Color.h"
+#include "core/Color.h"
 
 #include <QFrame>
 

@@ -1,6 +1,6 @@
 #include "controls/DoubleDotModuleType.h"
 
-#include "platform/Rounding.h"
+#include "core/Rounding.h"
 
 int TDoubleDotModuleType::CalcWidth(int AHeight)
 {
@@ -13,7 +13,7 @@ int TDoubleDotModuleType::CalcWidth(int AHeight)
     m_upperDotY = H * 0.5f - (3.0f * S) * 0.5f;
     m_upperDotX = (H - m_upperDotY) * t + S * 0.5f;
     m_dotSize = S;
-    return Platform::Round(S * 0.5f + (2.0f * m_margin + m_upperDotX));
+    return DisplayControls::Round(S * 0.5f + (2.0f * m_margin + m_upperDotX));
 }
 
 bool TDoubleDotModuleType::DrawSymbol(char ACh)

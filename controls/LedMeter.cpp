@@ -248,12 +248,12 @@ void TLedMeter::SetGapSize(int Value)
 
 void TLedMeter::SetOrientation(TOrientation Value)
 {
-    if (Value == FOrientation || !Platform::IsEnumValue(Value))
+    if (Value == FOrientation || !DisplayControls::IsEnumValue(Value))
         return;
     FOrientation = Value;
     resize(height(), width());
     // A layout that places the meter decides its size again at once, as the
-    // platform's alignment would.
+    // alignment would.
     if (QWidget *parent = parentWidget(); parent && parent->layout() && parent->layout()->indexOf(this) >= 0) {
         parent->layout()->invalidate();
         parent->layout()->activate();
@@ -263,7 +263,7 @@ void TLedMeter::SetOrientation(TOrientation Value)
 
 void TLedMeter::SetStyle(TStyle Value)
 {
-    if (Value == FStyle || !Platform::IsEnumValue(Value))
+    if (Value == FStyle || !DisplayControls::IsEnumValue(Value))
         return;
     FStyle = Value;
     Changed();
@@ -455,8 +455,8 @@ void TLedMeter::computeLayout()
     if (FColorNodes->Count() > 0) {
         for (size_t k = 0; k < segments; ++k) {
             const TColorNode *node = FColorNodes->Items(L.NodeIndex[k]);
-            L.OnColors[k] = Platform::ColorToQColor(node->OnColor());
-            L.OffColors[k] = Platform::ColorToQColor(node->OffColor());
+            L.OnColors[k] = DisplayControls::ColorToQColor(node->OnColor());
+            L.OffColors[k] = DisplayControls::ColorToQColor(node->OffColor());
         }
     }
 }

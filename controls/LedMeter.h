@@ -3,9 +3,9 @@
 // horizontal, one-sided or centred on zero, whose segment colours follow a
 // list of colour nodes, with an optional automatic fall-back of the levels.
 
-#include "platform/Collection.h"
-#include "platform/Color.h"
-#include "platform/GraphicControl.h"
+#include "core/Collection.h"
+#include "core/Color.h"
+#include "core/GraphicControl.h"
 
 #include <QColor>
 #include <QObject>

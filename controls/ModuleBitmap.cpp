@@ -99,7 +99,7 @@ void TModuleBitmap::Fill(TGraphicsColor color)
     if (IsEmpty())
         return;
     endPainting();
-    m_image.fill(Platform::ColorToOpaquePixel(color));
+    m_image.fill(DisplayControls::ColorToOpaquePixel(color));
 }
 
 void TModuleBitmap::FillEllipse(float cx, float cy, float rx, float ry, TGraphicsColor color)
@@ -114,10 +114,10 @@ void TModuleBitmap::FillEllipse(float cx, float cy, float rx, float ry, TGraphic
     if (reachesFar(rect, toDevice, pixelWindow())
         && outlineToClip({FlattenedEllipse(rect, toDevice, QRect(QPoint(0, 0), m_image.size()))}, toDevice,
                          pixelWindow(), outline)) {
-        p.fillPath(clippedPath(outline, pixelWindow(), toDevice), Platform::ColorToQColor(color));
+        p.fillPath(clippedPath(outline, pixelWindow(), toDevice), DisplayControls::ColorToQColor(color));
         return;
     }
-    p.setBrush(Platform::ColorToQColor(color));
+    p.setBrush(DisplayControls::ColorToQColor(color));
     p.drawEllipse(QPointF(cx, cy), rx, ry);
 }
 
@@ -130,9 +130,9 @@ void TModuleBitmap::FillPath(const QPainterPath &path, float dx, float dy, TGrap
     QList<TFixedPolygon> outline;
     if (reachesFar(path.controlPointRect(), toDevice, pixelWindow())
         && outlineToClip(PolygonsOfPath(path), toDevice, pixelWindow(), outline))
-        p.fillPath(clippedPath(outline, pixelWindow(), toDevice), Platform::ColorToQColor(color));
+        p.fillPath(clippedPath(outline, pixelWindow(), toDevice), DisplayControls::ColorToQColor(color));
     else
-        p.fillPath(path, Platform::ColorToQColor(color));
+        p.fillPath(path, DisplayControls::ColorToQColor(color));
 }
 
 void TModuleBitmap::FillPath(const QPainterPath &path, float dx, float dy,
@@ -225,9 +225,9 @@ void AddCubic(QPainterPath &path, QPointF c1, QPointF c2, QPointF end, qreal tol
 }
 
 TRadialGradient::TRadialGradient(TGraphicsColor inner, TGraphicsColor outer, QPointF edge)
-    : m_gradient(QPointF(0, 0), std::hypot(edge.x(), edge.y())), m_outer(Platform::ColorToQColor(outer))
+    : m_gradient(QPointF(0, 0), std::hypot(edge.x(), edge.y())), m_outer(DisplayControls::ColorToQColor(outer))
 {
-    m_gradient.setColorAt(0, Platform::ColorToQColor(inner));
+    m_gradient.setColorAt(0, DisplayControls::ColorToQColor(inner));
     m_gradient.setColorAt(1, m_outer);
     m_gradient.setSpread(QGradient::PadSpread);
 }

@@ -9,9 +9,9 @@
 // outline that reaches far beyond the window is clipped before it is filled,
 // without changing a pixel of the window (see ModuleBitmapClip.h).
 
-#include "platform/Canvas.h"
-#include "platform/Color.h"
-#include "platform/Types.h"
+#include "core/Canvas.h"
+#include "core/Color.h"
+#include "core/Types.h"
 
 #include <QBrush>
 #include <QImage>

@@ -1,6 +1,6 @@
 #include "controls/ModuleTypes.h"
 
-#include "platform/Rounding.h"
+#include "core/Rounding.h"
 
 void TModuleType::SetSize(const TSize &ASize)
 {
@@ -12,7 +12,7 @@ void TModuleType::SetVisibleArea(const TRect &, const TRect &, qreal) {}
 
 int TSpacerModuleType::CalcWidth(int AHeight)
 {
-    return Platform::Round(float(AHeight) / m_design->ModuleRatio());
+    return DisplayControls::Round(float(AHeight) / m_design->ModuleRatio());
 }
 
 void TBitmapModuleType::Clear()
@@ -42,7 +42,7 @@ int TBitmapModuleType::CalcWidth(int AHeight)
     m_segmentWidth = m_innerHeight * m_design->SegmentRatio();
     m_slitWidth = m_innerHeight * m_design->SlitRatio();
     m_edgeWidth = m_innerHeight * m_design->EdgeRatio();
-    return Platform::Round(height / m_design->ModuleRatio());
+    return DisplayControls::Round(height / m_design->ModuleRatio());
 }
 
 void TBitmapModuleType::PaintTo(TCanvas &ACanvas, const TRect &ARect)

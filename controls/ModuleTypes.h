@@ -6,8 +6,8 @@
 
 #include "controls/ModuleBitmap.h"
 #include "controls/SegmentDesign.h"
-#include "platform/Canvas.h"
-#include "platform/Types.h"
+#include "core/Canvas.h"
+#include "core/Types.h"
 
 #include <QString>
 

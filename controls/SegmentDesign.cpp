@@ -1,6 +1,6 @@
 #include "controls/SegmentDesign.h"
 
-#include "platform/Types.h"
+#include "core/Types.h"
 
 TDesign::TDesign(QObject *parent) : TPersistent(parent) {}
 
@@ -29,7 +29,7 @@ void TDesign::SetInnerGlow(bool v) { if (store(m_innerGlow, v, false)) Changed()
 void TDesign::SetBackgroundColor(TGraphicsColor v) { if (store(m_backgroundColor, v, false)) Changed(); }
 void TDesign::SetBrightColor(TGraphicsColor v) { if (store(m_brightColor, v, false)) Changed(); }
 void TDesign::SetDarkColor(TGraphicsColor v) { if (store(m_darkColor, v, false)) Changed(); }
-void TDesign::SetStyle(TSegmentStyle v) { if (store(m_style, v, !Platform::IsEnumValue(v))) Changed(); }
+void TDesign::SetStyle(TSegmentStyle v) { if (store(m_style, v, !DisplayControls::IsEnumValue(v))) Changed(); }
 
 void TDesign::Assign(const TPersistent *Source)
 {

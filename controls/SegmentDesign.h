@@ -2,8 +2,8 @@
 // The look of a segment display: proportions, tilt, colours and segment shape.
 
 #include "controls/SegmentTypes.h"
-#include "platform/Color.h"
-#include "platform/Persistent.h"
+#include "core/Color.h"
+#include "core/Persistent.h"
 
 /// The design of a segment display, shared by all its modules.
 ///

@@ -1,6 +1,6 @@
 #include "controls/SegmentDisplay.h"
 
-#include "platform/Rounding.h"
+#include "core/Rounding.h"
 
 #include <QMetaMethod>
 #include <QVarLengthArray>
@@ -119,7 +119,7 @@ QString TSegmentDisplay::Modules() const
 
 void TSegmentDisplay::SetAlignment(TAlignment AValue)
 {
-    if (AValue == m_alignment || !Platform::IsEnumValue(AValue))
+    if (AValue == m_alignment || !DisplayControls::IsEnumValue(AValue))
         return;
     m_alignment = AValue;
     Changed();
@@ -226,7 +226,7 @@ qint64 TSegmentDisplay::measure(int moduleHeight, int gap, bool setSizes)
 void TSegmentDisplay::Arrange(TRect &ARect)
 {
     const int height = clampFar(qint64(ARect.Bottom) - ARect.Top - 2 * qint64(m_padding));
-    const int gap = clampFar(Platform::Round(float(height) * m_gapRatio));
+    const int gap = clampFar(DisplayControls::Round(float(height) * m_gapRatio));
     const qint64 total = measure(height, gap, true);
 
     qint64 x;
@@ -328,7 +328,7 @@ QSize TSegmentDisplay::sizeHint() const
     auto *self = const_cast<TSegmentDisplay *>(this);
     const int h = height() > 0 ? height() : 48;
     const int moduleHeight = clampFar(qint64(h) - 2 * qint64(m_padding));
-    const int gap = clampFar(Platform::Round(float(moduleHeight) * m_gapRatio));
+    const int gap = clampFar(DisplayControls::Round(float(moduleHeight) * m_gapRatio));
     const qint64 total = self->measure(moduleHeight, gap, false);
     return QSize(clampFar(std::max<qint64>(total + 2 * qint64(m_padding), 0)), h);
 }

@@ -8,8 +8,8 @@
 #include "controls/SegmentTypes.h"
 #include "controls/SevenSegmentDotModuleType.h"
 #include "controls/SevenSegmentModuleType.h"
-#include "platform/GraphicControl.h"
-#include "platform/Persistent.h"
+#include "core/GraphicControl.h"
+#include "core/Persistent.h"
 
 #include <QByteArray>
 #include <array>

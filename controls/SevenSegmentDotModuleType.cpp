@@ -1,6 +1,6 @@
 #include "controls/SevenSegmentDotModuleType.h"
 
-#include "platform/Rounding.h"
+#include "core/Rounding.h"
 
 int T7SegDotModuleType::CalcWidth(int AHeight)
 {
@@ -14,7 +14,7 @@ int T7SegDotModuleType::CalcWidth(int AHeight)
     m_pointY = H - S * 0.5f;
     m_pointX = (H - m_pointY) * t + (S * 0.5f + (S * 0.25f + W));
     m_pointSize = S;
-    const int pointWidth = Platform::Round((H - m_pointY) * t + (((2.0f * m_margin + W) + S * 0.25f) + S));
+    const int pointWidth = DisplayControls::Round((H - m_pointY) * t + (((2.0f * m_margin + W) + S * 0.25f) + S));
     return pointWidth > digitWidth ? pointWidth : digitWidth;
 }
 

@@ -1,7 +1,7 @@
 #include "controls/SevenSegmentModuleType.h"
 
 #include "controls/SegmentDisplay.h"
-#include "platform/Rounding.h"
+#include "core/Rounding.h"
 
 #include <algorithm>
 #include <cmath>
@@ -86,7 +86,7 @@ int T7SegModuleType::CalcWidth(int AHeight)
     }
 
     // Both parts saturate at the limits of int for absurd designs; so does their sum.
-    const qint64 total = qint64(width) + Platform::Round(m_tiltOffset);
+    const qint64 total = qint64(width) + DisplayControls::Round(m_tiltOffset);
     return int(std::clamp<qint64>(total, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 

@@ -1,7 +1,7 @@
 #include "controls/SignalStrength.h"
 
-#include "platform/Canvas.h"
-#include "platform/Rounding.h"
+#include "core/Canvas.h"
+#include "core/Rounding.h"
 
 #include <algorithm>
 #include <cmath>
@@ -151,7 +151,7 @@ int TSignalStrength::ScaledRound(float Value, float Low, float High, float Scale
     if (range != 0.0f && std::isfinite(range) && std::isfinite(numerator)) {
         const float q = numerator / range;
         if (std::isfinite(q))
-            return Platform::Round(q);
+            return DisplayControls::Round(q);
     }
     // A single-precision step overflowed, or a bound is not finite: the same
     // in double precision, where the difference of two finite floats and its
@@ -186,7 +186,7 @@ TRect TSignalStrength::BarRect(int i) const
         // The bar heights, in single precision.
         const float t = float(cr.Bottom) - (float(h) * ((float(i + qint64(1)) * range) / float(FBarCount))) / range;
         if (std::isfinite(t)) {
-            top = Platform::Round(t);
+            top = DisplayControls::Round(t);
             done = true;
         }
     }

@@ -4,9 +4,9 @@
 // eight colour sets and AddCustomColors, which offers their colours to a
 // colour dialog.
 
-#include "platform/Color.h"
-#include "platform/GraphicControl.h"
-#include "platform/Types.h"
+#include "core/Color.h"
+#include "core/GraphicControl.h"
+#include "core/Types.h"
 
 #include <QStringList>
 #include <array>

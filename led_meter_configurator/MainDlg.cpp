@@ -247,12 +247,12 @@ void TMainDialog::ListBoxColorNodesDrawItem(QPainter *painter, int index, const 
     bright.Left = r.Right - (3 * (r.Bottom - r.Top)) / 2;
     bright = {bright.Left + 2, bright.Top + 2, bright.Right - 2, bright.Bottom - 2};
     if (!bright.IsEmpty())
-        painter->fillRect(bright.ToQRect(), Platform::ColorToQColor(node->OnColor()));
+        painter->fillRect(bright.ToQRect(), DisplayControls::ColorToQColor(node->OnColor()));
     // 4. The dark swatch left of it, 2 pixels apart.
     const int shift = bright.Width() + 2;
     const TRect dark{bright.Left - shift, bright.Top, bright.Right - shift, bright.Bottom};
     if (!dark.IsEmpty())
-        painter->fillRect(dark.ToQRect(), Platform::ColorToQColor(node->OffColor()));
+        painter->fillRect(dark.ToQRect(), DisplayControls::ColorToQColor(node->OffColor()));
 }
 
 void TMainDialog::pickNodeColor(bool bright)

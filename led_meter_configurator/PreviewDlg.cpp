@@ -22,7 +22,7 @@ TPreviewDialog::TPreviewDialog(QWidget *parent)
     move(492, 149);
 
     QPalette labelPalette = ui->Label12->palette();
-    labelPalette.setColor(QPalette::WindowText, Platform::ColorToQColor(clMaroon));
+    labelPalette.setColor(QPalette::WindowText, DisplayControls::ColorToQColor(clMaroon));
     ui->Label12->setPalette(labelPalette);
     Kit::SetPanelColor(ui->PanelPreview, clBlack);
 

@@ -2,7 +2,7 @@
 
 #include "configurator_kit/Format.h"
 #include "configurator_kit/Snippet.h"
-#include "platform/Color.h"
+#include "core/Color.h"
 
 namespace SegmentDisplayConfigurator {
 
@@ -60,7 +60,7 @@ QString BuildCodeSnippet(TSegmentDisplay *display)
     const Kit::TFormatSettings dot = Kit::DotFormatSettings();
     const auto ratio = [&dot](float value) { return Kit::Format(u"%.4f", {double(value)}, dot); };
     const auto color = [](TGraphicsColor value) {
-        return Kit::Format(u"$%6.6x", {unsigned(Platform::ColorToRGB(value) & 0xFFFFFFu)});
+        return Kit::Format(u"$%6.6x", {unsigned(DisplayControls::ColorToRGB(value) & 0xFFFFFFu)});
     };
     const TDesign *design = display->Design();
     return Kit::FillTemplate(CodeTemplate, {

@@ -149,7 +149,7 @@ void TMainDialog::button2Click(QPushButton *sender)
 {
     QWidget *panel = sender->parentWidget();
     TDesign *design = SegmentDisplay()->Design();
-    const auto rgb = [](TGraphicsColor c) { return unsigned(Platform::ColorToRGB(c) & 0xFFFFFFu); };
+    const auto rgb = [](TGraphicsColor c) { return unsigned(DisplayControls::ColorToRGB(c) & 0xFFFFFFu); };
 
     QStringList &custom = m_colorDialog->CustomColors();
     while (custom.size() < 3)

@@ -26,7 +26,7 @@ TPreviewDialog::TPreviewDialog(QWidget *parent)
 
     Kit::SetPanelColor(ui->PanelPreview, clBlack);
     QPalette palette = ui->LabelSize->palette();
-    palette.setColor(QPalette::WindowText, Platform::ColorToQColor(clMaroon));
+    palette.setColor(QPalette::WindowText, DisplayControls::ColorToQColor(clMaroon));
     ui->LabelSize->setPalette(palette);
     ui->LabelSize->setFixedSize(ui->LabelSize->size());
 

@@ -3,7 +3,7 @@
 
 #include "configurator_kit/Application.h"
 #include "configurator_kit/Convert.h"
-#include "platform/Exceptions.h"
+#include "core/Exceptions.h"
 
 #include <QLineEdit>
 #include <QtTest>

@@ -1,8 +1,8 @@
 // Owned collections: items created and freed by their collection, and the
 // update notification for changes of one item and of the whole list.
 
-#include "platform/Collection.h"
-#include "platform/Exceptions.h"
+#include "core/Collection.h"
+#include "core/Exceptions.h"
 
 #include <QtTest>
 

@@ -2,8 +2,8 @@
 // saturation, independence of the FPU rounding mode) and the $00BBGGRR
 // colour values with their system colours.
 
-#include "platform/Color.h"
-#include "platform/Rounding.h"
+#include "core/Color.h"
+#include "core/Rounding.h"
 
 #include <QGuiApplication>
 #include <QPalette>
@@ -110,10 +110,10 @@ void tst_ColorRounding::round()
     QFETCH(int, rounded);
     QFETCH(float, even);
 
-    QCOMPARE(Platform::Round(value), rounded);
+    QCOMPARE(DisplayControls::Round(value), rounded);
     // Compared in double: exact for every float, where a float comparison
     // would forgive a difference of one unit in the last place.
-    QCOMPARE(double(Platform::RoundEven(value)), double(even));
+    QCOMPARE(double(DisplayControls::RoundEven(value)), double(even));
 }
 
 void tst_ColorRounding::roundingMode_data()
@@ -146,8 +146,8 @@ void tst_ColorRounding::roundingMode()
         volatile int roundResult = 0;
         volatile float evenResult = 0.0f;
         const bool set = std::fesetround(m.mode) == 0;
-        roundResult = Platform::Round(input);
-        evenResult = Platform::RoundEven(input);
+        roundResult = DisplayControls::Round(input);
+        evenResult = DisplayControls::RoundEven(input);
         std::fesetround(saved);
 
         QVERIFY2(set, m.name);
@@ -190,14 +190,14 @@ void tst_ColorRounding::plainColors()
     QFETCH(int, green);
     QFETCH(int, blue);
 
-    QVERIFY(!Platform::IsSystemColor(color));
-    QCOMPARE(Platform::ColorToRGB(color), color & 0x00FFFFFFu);
+    QVERIFY(!DisplayControls::IsSystemColor(color));
+    QCOMPARE(DisplayControls::ColorToRGB(color), color & 0x00FFFFFFu);
 
-    const QColor q = Platform::ColorToQColor(color);
+    const QColor q = DisplayControls::ColorToQColor(color);
     QCOMPARE(q, QColor(red, green, blue));
     QCOMPARE(q.alpha(), 255);
 
-    const QRgb pixel = Platform::ColorToOpaquePixel(color);
+    const QRgb pixel = DisplayControls::ColorToOpaquePixel(color);
     QCOMPARE(pixel, qRgb(red, green, blue));
     QCOMPARE(qAlpha(pixel), 255);
 }
@@ -225,11 +225,11 @@ void tst_ColorRounding::rgbRoundTrip()
     QFETCH(int, blue);
     QFETCH(TGraphicsColor, color);
 
-    QCOMPARE(Platform::RGBToColor(red, green, blue), color);
-    QCOMPARE(Platform::ColorToQColor(color), QColor(red, green, blue));
-    QCOMPARE(Platform::QColorToColor(Platform::ColorToQColor(color)), color);
+    QCOMPARE(DisplayControls::RGBToColor(red, green, blue), color);
+    QCOMPARE(DisplayControls::ColorToQColor(color), QColor(red, green, blue));
+    QCOMPARE(DisplayControls::QColorToColor(DisplayControls::ColorToQColor(color)), color);
     // Alpha is not part of the colour value.
-    QCOMPARE(Platform::QColorToColor(QColor(red, green, blue, 17)), color);
+    QCOMPARE(DisplayControls::QColorToColor(QColor(red, green, blue, 17)), color);
 }
 
 // system colour, palette group, role
@@ -255,11 +255,11 @@ void tst_ColorRounding::systemColors()
     QFETCH(QPalette::ColorGroup, group);
     QFETCH(QPalette::ColorRole, role);
 
-    QVERIFY(Platform::IsSystemColor(color));
+    QVERIFY(DisplayControls::IsSystemColor(color));
 
     // The palette the application starts with.
     const QColor standard = QGuiApplication::palette().color(group, role);
-    QCOMPARE(Platform::ColorToRGB(color), Platform::QColorToColor(standard));
+    QCOMPARE(DisplayControls::ColorToRGB(color), DisplayControls::QColorToColor(standard));
 
     // A palette in which every group and role has a colour of its own, so
     // that a lookup of the wrong entry shows.
@@ -277,17 +277,17 @@ void tst_ColorRounding::systemColors()
     {
         const PaletteScope scope(distinct);
         expected = QGuiApplication::palette().color(group, role);
-        rgb = Platform::ColorToRGB(color);
-        q = Platform::ColorToQColor(color);
-        pixel = Platform::ColorToOpaquePixel(color);
+        rgb = DisplayControls::ColorToRGB(color);
+        q = DisplayControls::ColorToQColor(color);
+        pixel = DisplayControls::ColorToOpaquePixel(color);
     }
     QCOMPARE(expected, distinct.color(group, role));
-    QCOMPARE(rgb, Platform::QColorToColor(expected));
+    QCOMPARE(rgb, DisplayControls::QColorToColor(expected));
     QCOMPARE(q, QColor(expected.red(), expected.green(), expected.blue()));
     QCOMPARE(pixel, qRgb(expected.red(), expected.green(), expected.blue()));
 
     // The palette as it is now, not as it was at the first lookup.
-    QCOMPARE(Platform::ColorToRGB(color), Platform::QColorToColor(standard));
+    QCOMPARE(DisplayControls::ColorToRGB(color), DisplayControls::QColorToColor(standard));
 }
 
 void tst_ColorRounding::unknownSystemColor_data()
@@ -303,10 +303,10 @@ void tst_ColorRounding::unknownSystemColor()
 {
     QFETCH(TGraphicsColor, color);
 
-    QVERIFY(Platform::IsSystemColor(color));
-    QCOMPARE(Platform::ColorToRGB(color), clBlack);
-    QCOMPARE(Platform::ColorToQColor(color), QColor(0, 0, 0));
-    QCOMPARE(Platform::ColorToOpaquePixel(color), qRgb(0, 0, 0));
+    QVERIFY(DisplayControls::IsSystemColor(color));
+    QCOMPARE(DisplayControls::ColorToRGB(color), clBlack);
+    QCOMPARE(DisplayControls::ColorToQColor(color), QColor(0, 0, 0));
+    QCOMPARE(DisplayControls::ColorToOpaquePixel(color), qRgb(0, 0, 0));
 }
 
 QTEST_MAIN(tst_ColorRounding)

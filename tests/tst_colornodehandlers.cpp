@@ -6,7 +6,7 @@
 // the sanitizers; a failure names its seed and step.
 
 #include "controls/LedMeter.h"
-#include "platform/Collection.h"
+#include "core/Collection.h"
 
 #include <QPointer>
 #include <QRandomGenerator>

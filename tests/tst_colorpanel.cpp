@@ -67,13 +67,13 @@ void tst_ColorPanel::showsColor()
     panel.resize(30, 18);
     panel.SetColor(color);
     QCOMPARE(panel.Color(), color);
-    QCOMPARE(panel.palette().color(QPalette::Window), Platform::ColorToQColor(color));
-    QCOMPARE(panel.grab().toImage().pixelColor(15, 9), Platform::ColorToQColor(color));
+    QCOMPARE(panel.palette().color(QPalette::Window), DisplayControls::ColorToQColor(color));
+    QCOMPARE(panel.grab().toImage().pixelColor(15, 9), DisplayControls::ColorToQColor(color));
 
     QFrame frame;
     Kit::SetPanelColor(&frame, color);
     QCOMPARE(Kit::PanelColor(&frame), color);
-    QCOMPARE(frame.palette().color(QPalette::Window), Platform::ColorToQColor(color));
+    QCOMPARE(frame.palette().color(QPalette::Window), DisplayControls::ColorToQColor(color));
 }
 
 // A click is the left button pressed and released over the panel.
@@ -152,12 +152,12 @@ void tst_ColorPanel::focusIsVisible()
     w.panel->SetColor(color);
     w.before->setFocus();
     const QImage unfocused = w.panel->grab().toImage();
-    QCOMPARE(unfocused.pixelColor(2, 2), Platform::ColorToQColor(color));
+    QCOMPARE(unfocused.pixelColor(2, 2), DisplayControls::ColorToQColor(color));
     w.panel->setFocus();
     QVERIFY(w.panel->hasFocus());
     const QImage focused = w.panel->grab().toImage();
     QCOMPARE(focused.pixelColor(2, 2), frame);
-    QCOMPARE(focused.pixelColor(15, 9), Platform::ColorToQColor(color));
+    QCOMPARE(focused.pixelColor(15, 9), DisplayControls::ColorToQColor(color));
     // The bevel stays as it was.
     QCOMPARE(focused.pixelColor(0, 0), unfocused.pixelColor(0, 0));
 }

@@ -1,7 +1,7 @@
 // Mouse positions of a graphic control: the pixel under the pointer, also
 // for positions a window system or a caller reports far outside any screen.
 
-#include "platform/GraphicControl.h"
+#include "core/GraphicControl.h"
 
 #include <QMouseEvent>
 #include <QtTest>

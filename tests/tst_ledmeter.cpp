@@ -4,7 +4,7 @@
 // and LevelAt.
 
 #include "controls/LedMeter.h"
-#include "platform/Exceptions.h"
+#include "core/Exceptions.h"
 
 #include <QSignalSpy>
 #include <QVBoxLayout>
@@ -19,7 +19,7 @@ const QRgb kParent = qRgb(255, 0, 255); // what the "parent" shows through gaps
 
 QRgb rgb(TGraphicsColor c)
 {
-    return Platform::ColorToOpaquePixel(c);
+    return DisplayControls::ColorToOpaquePixel(c);
 }
 
 // The meter painted on a magenta surface, without any background of its own.

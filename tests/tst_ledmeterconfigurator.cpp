@@ -239,7 +239,7 @@ void tst_LedMeterConfigurator::startState()
     QVERIFY(!control<QRadioButton>("RadioButtonHorizontal")->isChecked());
     QCOMPARE(listTexts(), QStringList({"0.50", "0.75", "1.00"}));
     QCOMPARE(MainDialog->SelectedColorNode(), -1);
-    const QColor buttonFace = Platform::ColorToQColor(clBtnFace);
+    const QColor buttonFace = DisplayControls::ColorToQColor(clBtnFace);
     QCOMPARE(panelColor("PanelColorOn"), buttonFace);
     QCOMPARE(panelColor("PanelColorOff"), buttonFace);
     QCOMPARE(paneText(), withoutCR(kDefaultSnippet));
@@ -649,7 +649,7 @@ void tst_LedMeterConfigurator::nodeList()
     QCOMPARE(MainDialog->SelectedColorNode(), -1);
     QCOMPARE(panelColor("PanelColorOn"), QColor(0xFF, 0, 0));
     meter()->SetLevel(0.6f);
-    QCOMPARE(panelColor("PanelColorOn"), Platform::ColorToQColor(clBtnFace));
+    QCOMPARE(panelColor("PanelColorOn"), DisplayControls::ColorToQColor(clBtnFace));
     QCOMPARE(listTexts(), QStringList({"0.50", "0.75", "1.00"}));
 }
 
@@ -670,10 +670,10 @@ void tst_LedMeterConfigurator::nodeListDrawing()
         const int brightRight = right - 2;
         const int width = brightRight - brightLeft;
         const int y = r.top() + h / 2;
-        QCOMPARE(image.pixel(brightLeft, y), Platform::ColorToOpaquePixel(node->OnColor()));
-        QCOMPARE(image.pixel(brightRight - 1, y), Platform::ColorToOpaquePixel(node->OnColor()));
-        QCOMPARE(image.pixel(brightLeft - 2 - width, y), Platform::ColorToOpaquePixel(node->OffColor()));
-        QCOMPARE(image.pixel(brightLeft - 3, y), Platform::ColorToOpaquePixel(node->OffColor()));
+        QCOMPARE(image.pixel(brightLeft, y), DisplayControls::ColorToOpaquePixel(node->OnColor()));
+        QCOMPARE(image.pixel(brightRight - 1, y), DisplayControls::ColorToOpaquePixel(node->OnColor()));
+        QCOMPARE(image.pixel(brightLeft - 2 - width, y), DisplayControls::ColorToOpaquePixel(node->OffColor()));
+        QCOMPARE(image.pixel(brightLeft - 3, y), DisplayControls::ColorToOpaquePixel(node->OffColor()));
         // Between the swatches, and around them: the item's background.
         const QRgb background = list->palette().color(row == 2 ? QPalette::Highlight : QPalette::Base).rgb();
         QCOMPARE(image.pixel(brightLeft - 1, y), background);
@@ -804,7 +804,7 @@ void tst_LedMeterConfigurator::addNode()
     QCOMPARE(listTexts(), QStringList({"0.50", "0.75", "1.00", "11.00"}));
     QCOMPARE(MainDialog->SelectedColorNode(), 3);
     QCOMPARE(edit("EditColorNodeLevel")->text(), QStringLiteral("11.00"));
-    QCOMPARE(panelColor("PanelColorOn"), Platform::ColorToQColor(TColorNode::DefaultOnColor));
+    QCOMPARE(panelColor("PanelColorOn"), DisplayControls::ColorToQColor(TColorNode::DefaultOnColor));
     QCOMPARE(paneText().count(QStringLiteral("with ColorNodes.Add")), 4);
     // The window keeps its colour.
     QCOMPARE(MainDialog->palette().color(QPalette::Window), background);

@@ -2,8 +2,8 @@
 // leave while being notified, the notices on destruction, and the errors of
 // an assignment that cannot be made.
 
-#include "platform/Exceptions.h"
-#include "platform/Persistent.h"
+#include "core/Exceptions.h"
+#include "core/Persistent.h"
 
 #include <QtTest>
 #include <array>

@@ -59,7 +59,7 @@ void checkPaint(TSegmentDisplay &display)
     QVERIFY(largestBitmap(display) <= qsizetype(300) * 200 * 4);
     if (display.size().isEmpty())
         return;
-    const QRgb background = Platform::ColorToOpaquePixel(display.Design()->BackgroundColor());
+    const QRgb background = DisplayControls::ColorToOpaquePixel(display.Design()->BackgroundColor());
     const QPoint probes[] = {{0, 0}, {image.width() - 1, 0}, {0, image.height() - 1},
                              {image.width() - 1, image.height() - 1}, {image.width() / 2, image.height() / 2}};
     for (QPoint p : probes) {

@@ -369,7 +369,7 @@ void tst_SegmentClipping::partlyCoveredModuleIsDrawn()
     bool lit = false;
     for (int y = strip.top(); y <= strip.bottom() && !lit; ++y)
         for (int x = strip.left(); x <= strip.right() && !lit; ++x)
-            lit = (image.pixel(x, y) & 0xFFFFFF) == (Platform::ColorToOpaquePixel(pair.Design()->BrightColor()) & 0xFFFFFF);
+            lit = (image.pixel(x, y) & 0xFFFFFF) == (DisplayControls::ColorToOpaquePixel(pair.Design()->BrightColor()) & 0xFFFFFF);
     QVERIFY(lit);
 }
 

@@ -2,7 +2,7 @@
 // assignment, and how the owning display reports them.
 
 #include "controls/SegmentDisplay.h"
-#include "platform/Exceptions.h"
+#include "core/Exceptions.h"
 
 #include <QSignalSpy>
 #include <QtTest>

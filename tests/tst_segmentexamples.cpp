@@ -153,9 +153,9 @@ private slots:
         const TDesign *design = display->Design();
         auto classify = [&](QPointF p) {
             const QRgb rgb = image.pixel(p.toPoint()) & 0xFFFFFF;
-            if (rgb == (Platform::ColorToOpaquePixel(design->BrightColor()) & 0xFFFFFF))
+            if (rgb == (DisplayControls::ColorToOpaquePixel(design->BrightColor()) & 0xFFFFFF))
                 return u'B';
-            if (rgb == (Platform::ColorToOpaquePixel(design->DarkColor()) & 0xFFFFFF))
+            if (rgb == (DisplayControls::ColorToOpaquePixel(design->DarkColor()) & 0xFFFFFF))
                 return u'D';
             return u'?';
         };

@@ -73,9 +73,9 @@ QString segmentsShown(const QImage &preview, const TSegmentDisplay *display, qsi
                                                                     module.Rect.Top + digit->Margin() + c.y)
                                                                .toPoint());
         const QRgb rgb = preview.pixel(p) | 0xFF000000;
-        shown += rgb == Platform::ColorToOpaquePixel(d->BrightColor())       ? u'B'
-                 : rgb == Platform::ColorToOpaquePixel(d->DarkColor())       ? u'D'
-                 : rgb == Platform::ColorToOpaquePixel(d->BackgroundColor()) ? u'.'
+        shown += rgb == DisplayControls::ColorToOpaquePixel(d->BrightColor())       ? u'B'
+                 : rgb == DisplayControls::ColorToOpaquePixel(d->DarkColor())       ? u'D'
+                 : rgb == DisplayControls::ColorToOpaquePixel(d->BackgroundColor()) ? u'.'
                                                                               : u'?';
     }
     return shown;
@@ -84,7 +84,7 @@ QString segmentsShown(const QImage &preview, const TSegmentDisplay *display, qsi
 // True when every pixel of the picture is the colour.
 bool allPixels(const QImage &image, TGraphicsColor color)
 {
-    const QRgb rgb = Platform::ColorToOpaquePixel(color);
+    const QRgb rgb = DisplayControls::ColorToOpaquePixel(color);
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
             if ((image.pixel(x, y) | 0xFF000000) != rgb)
@@ -195,7 +195,7 @@ private slots:
         QVERIFY(code.contains(QStringLiteral("    InnerGlow        := true;\r\n")));
         QVERIFY(code.contains(QStringLiteral("    DarkVisible      := false;\r\n")));
         QVERIFY(code.contains(QStringLiteral("    BrightColor      := $ABCDEF;\r\n")));
-        const QString window = QStringLiteral("$%1").arg(Platform::ColorToRGB(clWindow), 6, 16, QChar(u'0')).toUpper();
+        const QString window = QStringLiteral("$%1").arg(DisplayControls::ColorToRGB(clWindow), 6, 16, QChar(u'0')).toUpper();
         QVERIFY(code.contains(QStringLiteral("    BackgroundColor  := ") + window + QStringLiteral(";\r\n")));
         QVERIFY(!code.contains(QStringLiteral("88:88")));
         QCOMPARE(code.count(QStringLiteral("taCenter")), 1);
@@ -455,7 +455,7 @@ private slots:
         QVERIFY(!PreviewDialog->findChild<TSegmentDisplay *>());
         const QImage empty = PreviewDialog->grab().toImage();
         QCOMPARE(empty.size(), QSize(300, 100));
-        QVERIFY(allPixels(empty, Platform::QColorToColor(PreviewDialog->palette().color(QPalette::Window))));
+        QVERIFY(allPixels(empty, DisplayControls::QColorToColor(PreviewDialog->palette().color(QPalette::Window))));
     }
 };
 

@@ -32,11 +32,11 @@ QRgb pixelAt(const QImage &image, float x, float y)
 QChar classify(QRgb pixel)
 {
     const QRgb rgb = pixel & 0xFFFFFF;
-    if (rgb == (Platform::ColorToOpaquePixel(kBright) & 0xFFFFFF))
+    if (rgb == (DisplayControls::ColorToOpaquePixel(kBright) & 0xFFFFFF))
         return u'B';
-    if (rgb == (Platform::ColorToOpaquePixel(kDark) & 0xFFFFFF))
+    if (rgb == (DisplayControls::ColorToOpaquePixel(kDark) & 0xFFFFFF))
         return u'D';
-    if (rgb == (Platform::ColorToOpaquePixel(kBackground) & 0xFFFFFF))
+    if (rgb == (DisplayControls::ColorToOpaquePixel(kBackground) & 0xFFFFFF))
         return u'.';
     return u'?';
 }

@@ -13,7 +13,7 @@ namespace {
 
 constexpr QRgb kBackground = 0xFFFF00FF; // magenta: what shows through
 
-QRgb pixelOf(TGraphicsColor c) { return Platform::ColorToOpaquePixel(c); }
+QRgb pixelOf(TGraphicsColor c) { return DisplayControls::ColorToOpaquePixel(c); }
 
 // The control painted on a magenta background, at its own size.
 QImage paint(TSignalStrength &control)

@@ -7,7 +7,7 @@
 
 #include "controls/SignalStrength.h"
 #include "tests/FuzzPosition.h"
-#include "platform/Rounding.h"
+#include "core/Rounding.h"
 
 #include <QElapsedTimer>
 #include <QRandomGenerator>
@@ -38,7 +38,7 @@ QImage paint(TSignalStrength &control)
     return image;
 }
 
-QRgb pixelOf(TGraphicsColor c) { return Platform::ColorToOpaquePixel(c); }
+QRgb pixelOf(TGraphicsColor c) { return DisplayControls::ColorToOpaquePixel(c); }
 
 // Sets both bounds of a new control.
 void setBounds(TSignalStrength &control, float minLevel, float maxLevel)
@@ -215,7 +215,7 @@ void tst_SignalStrengthBadInput::hugeBarCounts()
     QVERIFY2(timer.elapsed() < 5000, qPrintable(QString::number(timer.elapsed())));
     QCOMPARE(control.Layout().BarWidth, barWidth);
     // n enters the single-precision product as a float: 2^31 - 1 becomes 2^31.
-    QCOMPARE(control.LitCount(), Platform::Round(0.5f * float(barCount)));
+    QCOMPARE(control.LitCount(), DisplayControls::Round(0.5f * float(barCount)));
     // The row is within half a pixel per bar of the control's width.
     const qint64 row = qint64(barCount - 1) * gap + qint64(barCount) * barWidth;
     QCOMPARE(control.Layout().ClientRect.Left, int((size.width() - row) / 2));

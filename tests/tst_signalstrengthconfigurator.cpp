@@ -167,8 +167,8 @@ void tst_SignalStrengthConfigurator::startState()
     QImage image(PreviewDialog->size(), QImage::Format_RGB32);
     PreviewDialog->render(&image);
     const QPoint origin = control()->mapTo(PreviewDialog, QPoint(0, 0));
-    const QRgb on = Platform::ColorToOpaquePixel(0xFFFFA4);
-    const QRgb off = Platform::ColorToOpaquePixel(0x303018);
+    const QRgb on = DisplayControls::ColorToOpaquePixel(0xFFFFA4);
+    const QRgb off = DisplayControls::ColorToOpaquePixel(0x303018);
     for (int i = 0; i < 4; ++i) {
         const TRect bar = control()->BarRect(i);
         QCOMPARE(image.pixel(origin.x() + bar.Left, origin.y() + bar.Bottom - 1), i < 2 ? on : off);
@@ -595,10 +595,10 @@ void tst_SignalStrengthConfigurator::colorPanels()
     const TRect litBar = control()->BarRect(0);
     const TRect darkBar = control()->BarRect(3);
     QCOMPARE(image.pixel(origin.x() + litBar.Left, origin.y() + litBar.Bottom - 1),
-             Platform::ColorToOpaquePixel(control()->OnColor()));
+             DisplayControls::ColorToOpaquePixel(control()->OnColor()));
     QCOMPARE(image.pixel(origin.x() + darkBar.Left, origin.y() + darkBar.Bottom - 1),
-             Platform::ColorToOpaquePixel(control()->OffColor()));
-    QCOMPARE(image.pixel(origin.x() - 2, origin.y() + 2), Platform::ColorToOpaquePixel(colorOf(preview)));
+             DisplayControls::ColorToOpaquePixel(control()->OffColor()));
+    QCOMPARE(image.pixel(origin.x() - 2, origin.y() + 2), DisplayControls::ColorToOpaquePixel(colorOf(preview)));
 
     // Other buttons and a press that is released outside do not open it.
     QTest::mouseClick(p, Qt::RightButton, {}, QPoint(10, 10));

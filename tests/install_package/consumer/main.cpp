@@ -52,7 +52,7 @@ int main(int argc, char **argv)
     QImage bars(signal.size(), QImage::Format_RGB32);
     bars.fill(Qt::black);
     signal.render(&bars, QPoint(), QRegion(), QWidget::DrawChildren);
-    if (bars.pixel(1, 31) != Platform::ColorToOpaquePixel(signal.OnColor())) {
+    if (bars.pixel(1, 31) != DisplayControls::ColorToOpaquePixel(signal.OnColor())) {
         std::fprintf(stderr, "the signal strength control did not light its first bar\n");
         return 1;
     }

@@ -1,4 +1,4 @@
-#include "platform/Canvas.h"
+#include "core/Canvas.h"
 
 #include <QImage>
 #include <QPainter>
@@ -10,7 +10,7 @@ void TCanvas::FillRect(const TRect &r)
 {
     if (r.IsEmpty())
         return;
-    m_painter->fillRect(QRect(r.Left, r.Top, r.Width(), r.Height()), Platform::ColorToQColor(Brush.Color));
+    m_painter->fillRect(QRect(r.Left, r.Top, r.Width(), r.Height()), DisplayControls::ColorToQColor(Brush.Color));
 }
 
 void TCanvas::CopyImage(int x, int y, const QImage &image, const TRect &source)

@@ -46,18 +46,18 @@ struct TPointF
     friend constexpr bool operator==(const TPointF &, const TPointF &) = default;
 };
 
-namespace PlatformEnums {
+namespace DisplayControlsEnums {
 Q_NAMESPACE
 
 /// Horizontal placement of content inside a control.
 enum TAlignment : int { taLeftJustify, taRightJustify, taCenter };
 Q_ENUM_NS(TAlignment)
-} // namespace PlatformEnums
+} // namespace DisplayControlsEnums
 
-using PlatformEnums::TAlignment;
-using enum PlatformEnums::TAlignment;
+using DisplayControlsEnums::TAlignment;
+using enum DisplayControlsEnums::TAlignment;
 
-namespace Platform {
+namespace DisplayControls {
 
 /// Whether Value is one of the named values of its enumeration (declared
 /// with Q_ENUM or Q_ENUM_NS). Forms, settings and scripts can pass any
@@ -68,4 +68,4 @@ bool IsEnumValue(E Value)
     return QMetaEnum::fromType<E>().valueToKey(int(Value)) != nullptr;
 }
 
-} // namespace Platform
+} // namespace DisplayControls

@@ -1,4 +1,4 @@
-#include "platform/GraphicControl.h"
+#include "core/GraphicControl.h"
 
 #include <QMetaMethod>
 #include <QtMath>

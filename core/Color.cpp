@@ -1,9 +1,9 @@
-#include "platform/Color.h"
+#include "core/Color.h"
 
 #include <QGuiApplication>
 #include <QPalette>
 
-namespace Platform {
+namespace DisplayControls {
 
 namespace {
 
@@ -79,4 +79,4 @@ QRgb ColorToOpaquePixel(TGraphicsColor c)
     return qRgb(int(rgb & 0xFF), int((rgb >> 8) & 0xFF), int((rgb >> 16) & 0xFF));
 }
 
-} // namespace Platform
+} // namespace DisplayControls

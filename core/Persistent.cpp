@@ -1,6 +1,6 @@
-#include "platform/Persistent.h"
+#include "core/Persistent.h"
 
-#include "platform/Exceptions.h"
+#include "core/Exceptions.h"
 
 TPersistent::TPersistent(QObject *parent) : QObject(parent) {}
 

@@ -1,8 +1,8 @@
 #pragma once
 // The drawing surface handed to a control's Paint routine.
 
-#include "platform/Color.h"
-#include "platform/Types.h"
+#include "core/Color.h"
+#include "core/Types.h"
 
 class QImage;
 class QPainter;

@@ -2,8 +2,8 @@
 // Base of the library's controls: a widget that paints itself through a
 // canvas in one Paint routine.
 
-#include "platform/Canvas.h"
-#include "platform/Types.h"
+#include "core/Canvas.h"
+#include "core/Types.h"
 
 #include <QWidget>
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-namespace Platform {
+namespace DisplayControls {
 
 /// Rounds to the nearest whole number, ties to even (2.5 gives 2, 3.5 gives 4).
 /// The result stays a float, so it is exact for every finite input.
@@ -36,4 +36,4 @@ inline int Round(float v)
     return static_cast<int>(r);
 }
 
-} // namespace Platform
+} // namespace DisplayControls

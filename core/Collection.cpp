@@ -1,4 +1,4 @@
-#include "platform/Collection.h"
+#include "core/Collection.h"
 
 #include <QPointer>
 

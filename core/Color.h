@@ -36,7 +36,7 @@ constexpr TGraphicsColor clBtnHighlight = SYS_COLOR_BASE | 20;
 constexpr TGraphicsColor clInfoText = SYS_COLOR_BASE | 23;
 constexpr TGraphicsColor clInfoBk = SYS_COLOR_BASE | 24;
 
-namespace Platform {
+namespace DisplayControls {
 
 /// True when the colour names a system colour rather than an RGB value.
 constexpr bool IsSystemColor(TGraphicsColor c) { return (c & 0xFF000000u) == SYS_COLOR_BASE; }
@@ -60,4 +60,4 @@ QRgb ColorToOpaquePixel(TGraphicsColor c);
 /// The colour value of an RGB QColor; alpha is dropped.
 inline TGraphicsColor QColorToColor(const QColor &c) { return RGBToColor(c.red(), c.green(), c.blue()); }
 
-} // namespace Platform
+} // namespace DisplayControls

@@ -2,7 +2,7 @@
 // Owned collections: an ordered list of items that the collection creates and
 // frees, and that report their changes to it.
 
-#include "platform/Persistent.h"
+#include "core/Persistent.h"
 
 #include <QList>
 #include <QString>
