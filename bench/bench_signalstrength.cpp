@@ -10,8 +10,10 @@
 // one widget a number of times outside Google Benchmark under callgrind
 // (bench/paint_instructions.sh does it for both):
 //
-//   valgrind --tool=callgrind --collect-atstart=no --toggle-collect='*renderMany*' \
-//       bench_signalstrength --paint=TSignalStrength/32x32 --count=1000
+//   valgrind --tool=callgrind --collect-atstart=no --toggle-collect='*renderMany*'
+//            bench_signalstrength --paint=TSignalStrength/32x32 --count=1000
+//
+// (one command line).
 
 #include "bench/BenchTable.h"
 #include "controls/SignalStrength.h"
