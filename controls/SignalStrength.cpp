@@ -1,12 +1,7 @@
 #include "controls/SignalStrength.h"
 
-#include "core/Rounding.h"
-
 #include <QPaintEvent>
 #include <QPainter>
-
-#include <cmath>
-#include <limits>
 
 TSignalStrength::TSignalStrength(QWidget *parent) : TGraphicControl(parent)
 {
@@ -18,6 +13,7 @@ void TSignalStrength::SetBarCount(int value)
     if (value == m_barCount || value < 2)
         return;
     m_barCount = value;
+    invalidateGeometry();
     Changed();
 }
 
@@ -26,6 +22,7 @@ void TSignalStrength::SetMinLevel(float value)
     if (value == m_minLevel || value == m_maxLevel)
         return;
     m_minLevel = value;
+    invalidateGeometry();
     Changed();
 }
 
@@ -34,6 +31,7 @@ void TSignalStrength::SetMaxLevel(float value)
     if (value == m_maxLevel || value == m_minLevel)
         return;
     m_maxLevel = value;
+    invalidateGeometry();
     Changed();
 }
 
@@ -43,6 +41,7 @@ void TSignalStrength::SetLevel(float value)
     if (value == m_level)
         return;
     m_level = value;
+    invalidateGeometry();
     Changed();
 }
 
@@ -51,6 +50,7 @@ void TSignalStrength::SetGapSize(int value)
     if (value == m_gapSize || value < 0)
         return;
     m_gapSize = value;
+    invalidateGeometry();
     Changed();
 }
 
@@ -76,45 +76,30 @@ void TSignalStrength::Changed()
     emit OnChanged(this);
 }
 
-int TSignalStrength::ScaledRound(float value, float low, float high, float scale)
-{
-    const float range = high - low;
-    const float numerator = (value - low) * scale;
-    if (range != 0.0f && std::isfinite(range) && std::isfinite(numerator)) {
-        const float q = numerator / range;
-        if (std::isfinite(q))
-            return DisplayControls::Round(q);
-    }
-    // A single-precision step overflowed, or a bound is not finite: the same
-    // in double precision, where the difference of two finite floats and its
-    // product with any float stay finite.
-    const double rangeD = double(high) - double(low);
-    const double numeratorD = (double(value) - double(low)) * double(scale);
-    if (std::isnan(rangeD) || std::isnan(numeratorD))
-        return 0;
-    if (rangeD == 0.0) {
-        // Equal bounds, which the setters never let happen: a step at the bound.
-        if (numeratorD == 0.0)
-            return 0;
-        return numeratorD > 0.0 ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min();
-    }
-    return DisplayControls::Round(numeratorD / rangeD);
-}
-
 int TSignalStrength::LitCount() const
 {
     return barGeometry().litCount();
 }
 
-TSignalStrengthGeometry TSignalStrength::barGeometry() const
+const TSignalStrengthGeometry &TSignalStrength::barGeometry() const
 {
-    return {size(), m_barCount, m_gapSize, m_minLevel, m_maxLevel, m_level};
+    // The one stale marker: a geometry for another size than the control's.
+    // After a resize it is so by itself; a change of the bars or the levels
+    // makes it so through invalidateGeometry().
+    if (m_geometry.clientSize() != size())
+        m_geometry = TSignalStrengthGeometry(size(), m_barCount, m_gapSize, m_minLevel, m_maxLevel, m_level);
+    return m_geometry;
+}
+
+void TSignalStrength::invalidateGeometry()
+{
+    m_geometry = TSignalStrengthGeometry();
 }
 
 void TSignalStrength::paintEvent(QPaintEvent *event)
 {
     const QRect area = event->rect() & rect();
-    const TSignalStrengthGeometry g = barGeometry();
+    const TSignalStrengthGeometry &g = barGeometry();
     const auto [first, last] = g.barsIn(area);
     if (first > last)
         return;

@@ -77,21 +77,14 @@ public:
     /// BarCount. A NaN level or bound gives 0.
     int LitCount() const;
 
-    /// Round(((value - low) * scale) / (high - low)), ties to even, computed in
-    /// single precision one operation at a time; where a single-precision step
-    /// overflows or divides by zero, the same expression in double precision.
-    /// NaN gives 0; results beyond the range of int saturate. LitCount is
-    /// this with the bar count as the scale.
-    static int ScaledRound(float value, float low, float high, float scale);
-
 signals:
     /// After every accepted property change, after the repaint request.
     void OnChanged(TSignalStrength *sender);
 
 protected:
     /// Where the bars stand at the current size and with the current
-    /// properties.
-    TSignalStrengthGeometry barGeometry() const;
+    /// properties; computed when first asked for after a change.
+    const TSignalStrengthGeometry &barGeometry() const;
 
     /// Draws the bars that reach into the area to be painted; nothing else.
     void paintEvent(QPaintEvent *event) override;
@@ -99,6 +92,8 @@ protected:
     virtual void Changed();
 
 private:
+    void invalidateGeometry();
+
     float m_level = 0.0f;
     float m_minLevel = 0.0f;
     float m_maxLevel = 1.0f;
@@ -106,4 +101,7 @@ private:
     int m_gapSize = 2;
     TGraphicsColor m_onColor = 0xFFFFA4;
     TGraphicsColor m_offColor = 0x303018;
+    /// The geometry of the last paint or query; stale when made for another
+    /// size than the control's.
+    mutable TSignalStrengthGeometry m_geometry;
 };

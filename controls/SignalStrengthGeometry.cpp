@@ -1,6 +1,5 @@
 #include "controls/SignalStrengthGeometry.h"
 
-#include "controls/SignalStrength.h"
 #include "core/Rounding.h"
 
 #include <algorithm>
@@ -25,10 +24,10 @@ qint64 floorDiv(qint64 a, qint64 b)
 
 TSignalStrengthGeometry::TSignalStrengthGeometry(const QSize &clientSize, int barCount, int gapSize, float minLevel,
                                                  float maxLevel, float level)
+    : m_clientSize(clientSize)
 {
     if (barCount < 2 || gapSize < 0 || !clientSize.isValid())
         return;
-    m_height = clientSize.height();
     m_range = maxLevel - minLevel;
     m_barCount = barCount;
     m_gap = gapSize;
@@ -41,13 +40,13 @@ TSignalStrengthGeometry::TSignalStrengthGeometry(const QSize &clientSize, int ba
     // saturation only guards the type.
     const qint64 row = (n - 1) * m_gap + n * m_barWidth;
     m_left = saturate((w - row) / 2);
-    m_litCount = TSignalStrength::ScaledRound(level, minLevel, maxLevel, float(barCount));
+    m_litCount = scaledRound(level, minLevel, maxLevel, float(barCount));
 }
 
 int TSignalStrengthGeometry::barTop(int i) const
 {
-    const int bottom = m_height;
-    const qint64 h = m_height;
+    const int bottom = m_clientSize.height();
+    const qint64 h = bottom;
     if (std::isnormal(m_range)) {
         // The bar heights, in single precision.
         const float t =
@@ -68,8 +67,9 @@ QRect TSignalStrengthGeometry::barRect(int i) const
     const qint64 right = x + std::max(m_barWidth, 0);
     // Single-precision rounding of a very tall control may reach a pixel
     // beyond its top or bottom edge, where nothing is painted anyway.
-    const int top = std::clamp(barTop(i), 0, m_height);
-    return QRect(QPoint(saturate(x), top), QPoint(saturate(right) - 1, m_height - 1));
+    const int bottom = m_clientSize.height();
+    const int top = std::clamp(barTop(i), 0, bottom);
+    return QRect(QPoint(saturate(x), top), QPoint(saturate(right) - 1, bottom - 1));
 }
 
 std::pair<int, int> TSignalStrengthGeometry::barsIn(const QRect &area) const
@@ -83,4 +83,29 @@ std::pair<int, int> TSignalStrengthGeometry::barsIn(const QRect &area) const
     const qint64 first = std::max<qint64>(0, floorDiv(qint64(area.left()) - m_left - barWidth, stride) + 1);
     const qint64 last = std::min<qint64>(m_barCount - 1, floorDiv(qint64(area.right()) - m_left, stride));
     return {int(std::min<qint64>(first, m_barCount)), int(std::max<qint64>(last, -1))};
+}
+
+int TSignalStrengthGeometry::scaledRound(float value, float low, float high, float scale)
+{
+    const float range = high - low;
+    const float numerator = (value - low) * scale;
+    if (range != 0.0f && std::isfinite(range) && std::isfinite(numerator)) {
+        const float q = numerator / range;
+        if (std::isfinite(q))
+            return DisplayControls::Round(q);
+    }
+    // A single-precision step overflowed, or a bound is not finite: the same
+    // in double precision, where the difference of two finite floats and its
+    // product with any float stay finite.
+    const double rangeD = double(high) - double(low);
+    const double numeratorD = (double(value) - double(low)) * double(scale);
+    if (std::isnan(rangeD) || std::isnan(numeratorD))
+        return 0;
+    if (rangeD == 0.0) {
+        // Equal bounds, which the setters never let happen: a step at the bound.
+        if (numeratorD == 0.0)
+            return 0;
+        return numeratorD > 0.0 ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min();
+    }
+    return DisplayControls::Round(numeratorD / rangeD);
 }

@@ -18,7 +18,7 @@
 class TSignalStrengthGeometry
 {
 public:
-    /// No bars.
+    /// No bars, for no size (clientSize() is invalid).
     TSignalStrengthGeometry() = default;
     /// The geometry of a client area of clientSize with the given properties.
     /// A bar count below 2, a negative gap or an invalid size, which a
@@ -26,6 +26,15 @@ public:
     TSignalStrengthGeometry(const QSize &clientSize, int barCount, int gapSize, float minLevel, float maxLevel,
                             float level);
 
+    /// Round(((value - low) * scale) / (high - low)), ties to even, computed in
+    /// single precision one operation at a time; where a single-precision step
+    /// overflows or divides by zero, the same expression in double precision.
+    /// NaN gives 0; results beyond the range of int saturate. litCount() is
+    /// this with the bar count as the scale.
+    static int scaledRound(float value, float low, float high, float scale);
+
+    /// The size this geometry was computed for.
+    QSize clientSize() const { return m_clientSize; }
     int barCount() const { return m_barCount; }
     /// Round((width - (barCount - 1) * gap) / barCount), ties to even; zero or
     /// negative when the bars and gaps do not fit, and then no bar is drawn.
@@ -54,7 +63,7 @@ public:
 private:
     int barTop(int i) const;
 
-    int m_height = 0;
+    QSize m_clientSize;
     /// MaxLevel - MinLevel in single precision: the bar heights are computed
     /// with it as written, though it cancels out.
     float m_range = 0.0f;

@@ -94,6 +94,7 @@ private slots:
     void barHeights();
     void nothingElsePainted();
     void geometryFollowsChanges();
+    void geometryOfHiddenControl();
 
     void lighting_data();
     void lighting();
@@ -445,6 +446,30 @@ void tst_SignalStrength::geometryFollowsChanges()
     QCOMPARE(control->barGeometry().barWidth(), 20);
     QTRY_VERIFY(counter.paints > 0);
     compareBottomRow(*control);
+}
+
+// A hidden control gets its resize event only when shown; its geometry
+// follows the new size and every property at once all the same.
+void tst_SignalStrength::geometryOfHiddenControl()
+{
+    TestSignalStrength control;
+    QCOMPARE(control.barGeometry().barWidth(), 6);
+    control.resize(100, 40);
+    QCOMPARE(control.barGeometry().clientSize(), QSize(100, 40));
+    QCOMPARE(control.barGeometry().barWidth(), 24);
+    QCOMPARE(control.barGeometry().barRect(3), QRect(77, 0, 24, 40));
+    QCOMPARE(control.LitCount(), 0);
+    control.SetLevel(0.75f);
+    QCOMPARE(control.LitCount(), 3);
+    control.SetMaxLevel(2.0f); // Round(0.75 * 4 / 2) = Round(1.5) = 2
+    QCOMPARE(control.LitCount(), 2);
+    control.SetMinLevel(0.5f); // Round(0.25 * 4 / 1.5) = Round(0.67) = 1
+    QCOMPARE(control.LitCount(), 1);
+    control.SetGapSize(0);
+    QCOMPARE(control.barGeometry().barWidth(), 25);
+    control.SetBarCount(5);
+    QCOMPARE(control.barGeometry().barWidth(), 20);
+    QCOMPARE(control.barGeometry().barCount(), 5);
 }
 
 void tst_SignalStrength::lighting_data()

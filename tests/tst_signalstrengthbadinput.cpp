@@ -195,12 +195,12 @@ void tst_SignalStrengthBadInput::extremeBounds()
 // answers a zero range with a step instead of dividing by zero.
 void tst_SignalStrengthBadInput::equalBoundsInScaledRound()
 {
-    QCOMPARE(TSignalStrength::ScaledRound(0.5f, 1.0f, 1.0f, 4.0f), kIntMin);
-    QCOMPARE(TSignalStrength::ScaledRound(1.0f, 1.0f, 1.0f, 4.0f), 0);
-    QCOMPARE(TSignalStrength::ScaledRound(1.5f, 1.0f, 1.0f, 4.0f), kIntMax);
-    QCOMPARE(TSignalStrength::ScaledRound(kNaN, 1.0f, 1.0f, 4.0f), 0);
-    QCOMPARE(TSignalStrength::ScaledRound(0.555f, 0.0f, 1.0f, 100.0f), 56);
-    QCOMPARE(TSignalStrength::ScaledRound(0.6f, 0.2f, 1.0f, 100.0f), 50);
+    QCOMPARE(TSignalStrengthGeometry::scaledRound(0.5f, 1.0f, 1.0f, 4.0f), kIntMin);
+    QCOMPARE(TSignalStrengthGeometry::scaledRound(1.0f, 1.0f, 1.0f, 4.0f), 0);
+    QCOMPARE(TSignalStrengthGeometry::scaledRound(1.5f, 1.0f, 1.0f, 4.0f), kIntMax);
+    QCOMPARE(TSignalStrengthGeometry::scaledRound(kNaN, 1.0f, 1.0f, 4.0f), 0);
+    QCOMPARE(TSignalStrengthGeometry::scaledRound(0.555f, 0.0f, 1.0f, 100.0f), 56);
+    QCOMPARE(TSignalStrengthGeometry::scaledRound(0.6f, 0.2f, 1.0f, 100.0f), 50);
 }
 
 void tst_SignalStrengthBadInput::hugeBarCounts_data()
