@@ -1,57 +1,11 @@
 #pragma once
 // A signal strength indicator: a row of vertical bars of rising height, left
-// to right, of which as many are lit as the level says. Also the table of
-// eight colour sets and AddCustomColors, which offers their colours to a
-// colour dialog.
+// to right, of which as many are lit as the level says.
 
+#include "controls/SignalStrengthColorSets.h"
+#include "controls/SignalStrengthGeometry.h"
 #include "core/Color.h"
 #include "core/GraphicControl.h"
-#include "core/Types.h"
-
-#include <QStringList>
-#include <array>
-
-/// One row of the colour-set table: the colours of lit and unlit bars.
-struct TSignalStrengthColorSet
-{
-    TGraphicsColor OnColor;
-    TGraphicsColor OffColor;
-};
-
-/// The eight colour sets, $00BBGGRR: red, green, yellow, blue, orange, white,
-/// LCD and negative blue. Set 3 holds the control's own default colours.
-inline constexpr std::array<TSignalStrengthColorSet, 8> SignalStrengthColorSets{{
-    {0x0000FF, 0x000040},
-    {0x91FF96, 0x1E3019},
-    {0x0FE4F0, 0x002040},
-    {0xFFFFA4, 0x303018},
-    {0x54BFFE, 0x000810},
-    {0xFEFEFE, 0x181818},
-    {0x000000, 0xABBEB9},
-    {0xFFF2DD, 0xFF2D2D},
-}};
-
-/// Appends sixteen lines "ColorA=000040", "ColorB=0000FF", ... "ColorP=FFF2DD"
-/// to Strings: for every colour set k the off colour under the letter
-/// 'A' + 2k, then the on colour under 'B' + 2k. Lines already in the list
-/// stay; the new ones come after them, so a colour dialog that reads the list
-/// in order (TColorDialog::CustomColors) offers the sixteen colours of the
-/// sets as its custom colours A to P.
-void AddCustomColors(QStringList &Strings);
-
-/// The derived geometry of a TSignalStrength, in pixels.
-struct TSignalStrengthLayout
-{
-    /// The client rectangle, with Left moved so that the row of bars is centred.
-    TRect ClientRect;
-    /// Width of one bar; zero or negative when the bars and gaps do not fit,
-    /// and then no bar is drawn.
-    int BarWidth = 0;
-    /// Copy of GapSize.
-    int Gap = 0;
-
-    friend constexpr bool operator==(const TSignalStrengthLayout &, const TSignalStrengthLayout &) = default;
-};
 
 /// A signal strength indicator.
 ///
@@ -73,7 +27,7 @@ struct TSignalStrengthLayout
 /// single-precision arithmetic overflows or underflows (bounds near the limits
 /// of float) is computed in double precision instead; huge bar counts and gaps
 /// cost nothing, since only the bars inside the area being painted are drawn,
-/// and bars that do not fit (BarWidth 0 or less) are not drawn at all.
+/// and bars that do not fit (a bar width of 0 or less) are not drawn at all.
 ///
 /// Deleting the control from inside one of its own signals (OnChanged, the
 /// mouse signals) with a plain delete is not safe, as for any Qt widget: the
@@ -102,72 +56,52 @@ public:
     /// cyan on dark teal.
     explicit TSignalStrength(QWidget *parent = nullptr);
 
-    int BarCount() const { return FBarCount; }
-    float MinLevel() const { return FMinLevel; }
-    float MaxLevel() const { return FMaxLevel; }
-    float Level() const { return FLevel; }
-    int GapSize() const { return FGapSize; }
-    TGraphicsColor OnColor() const { return FOnColor; }
-    TGraphicsColor OffColor() const { return FOffColor; }
+    int BarCount() const { return m_barCount; }
+    float MinLevel() const { return m_minLevel; }
+    float MaxLevel() const { return m_maxLevel; }
+    float Level() const { return m_level; }
+    int GapSize() const { return m_gapSize; }
+    TGraphicsColor OnColor() const { return m_onColor; }
+    TGraphicsColor OffColor() const { return m_offColor; }
 
-    void SetBarCount(int AValue);
-    void SetMinLevel(float AValue);
-    void SetMaxLevel(float AValue);
-    void SetLevel(float AValue);
-    void SetGapSize(int AValue);
-    void SetOnColor(TGraphicsColor AValue);
-    void SetOffColor(TGraphicsColor AValue);
-
-    /// The geometry of the last layout.
-    const TSignalStrengthLayout &Layout() const { return FLayout; }
-    /// True until the next paint after construction or a change of BarCount
-    /// or GapSize.
-    bool LayoutStale() const { return FLayoutStale; }
-
-    /// Computes the layout for the client rectangle R.
-    void CalcLayout(const TRect &R);
+    void SetBarCount(int value);
+    void SetMinLevel(float value);
+    void SetMaxLevel(float value);
+    void SetLevel(float value);
+    void SetGapSize(int value);
+    void SetOnColor(TGraphicsColor value);
+    void SetOffColor(TGraphicsColor value);
 
     /// The number of lit bars: Round(((Level - MinLevel) * BarCount) /
     /// (MaxLevel - MinLevel)), ties to even; it may be negative or above
     /// BarCount. A NaN level or bound gives 0.
     int LitCount() const;
 
-    /// Where bar i (0 is the leftmost) stands with the current layout: from
-    /// (x, top) to (x + BarWidth, ClientRect.Bottom), right and bottom
-    /// exclusive. Coordinates are saturated to the range of int.
-    TRect BarRect(int i) const;
-
-    /// Round(((Value - Low) * Scale) / (High - Low)), ties to even, computed in
-    /// single precision as the Parts write it; where a single-precision step
-    /// overflows or divides by zero, the same expression in double precision.
-    /// NaN gives 0; results beyond the range of int saturate.
-    static int ScaledRound(float Value, float Low, float High, float Scale);
-
 signals:
     /// After every accepted property change, after the repaint request.
-    void OnChanged(TSignalStrength *Sender);
+    void OnChanged(TSignalStrength *sender);
 
 protected:
-    /// Recomputes the layout for the new size.
-    void Resize() override;
-    /// Recomputes the layout when stale (or the size changed since), then
-    /// draws the bars.
-    void Paint() override;
+    /// Where the bars stand at the current size and with the current
+    /// properties; computed when first asked for after a change.
+    const TSignalStrengthGeometry &barGeometry() const;
+
+    /// Draws the bars that reach into the area to be painted; nothing else.
+    void paintEvent(QPaintEvent *event) override;
     /// Requests a repaint, then fires OnChanged.
     virtual void Changed();
 
 private:
-    void DrawBars(TCanvas &Canvas) const;
+    void invalidateGeometry();
 
-    float FLevel = 0.0f;
-    float FMinLevel = 0.0f;
-    float FMaxLevel = 1.0f;
-    int FBarCount = 4;
-    int FGapSize = 2;
-    TGraphicsColor FOnColor = 0xFFFFA4;
-    TGraphicsColor FOffColor = 0x303018;
-    TSignalStrengthLayout FLayout;
-    bool FLayoutStale = true;
-    /// The size the layout was computed for.
-    TSize FLayoutSize;
+    float m_level = 0.0f;
+    float m_minLevel = 0.0f;
+    float m_maxLevel = 1.0f;
+    int m_barCount = 4;
+    int m_gapSize = 2;
+    TGraphicsColor m_onColor = 0xFFFFA4;
+    TGraphicsColor m_offColor = 0x303018;
+    /// The geometry of the last paint or query; stale when made for another
+    /// size than the control's.
+    mutable TSignalStrengthGeometry m_geometry;
 };

@@ -1,5 +1,6 @@
 #pragma once
-// Rounding of single-precision values to whole pixels.
+// Rounding to whole pixels, ties to even: of single-precision values, and of
+// the few values that are computed in double precision.
 
 #include <cmath>
 #include <limits>
@@ -32,6 +33,34 @@ inline int Round(float v)
     if (r >= 2147483648.0f)
         return std::numeric_limits<int>::max();
     if (r < -2147483648.0f)
+        return std::numeric_limits<int>::min();
+    return static_cast<int>(r);
+}
+
+/// RoundEven of a double-precision value.
+inline double RoundEven(double v)
+{
+    // As for float: v - floor(v) is exact, whatever the rounding mode.
+    const double f = std::floor(v);
+    const double frac = v - f;
+    if (frac > 0.5)
+        return f + 1.0;
+    if (frac < 0.5)
+        return f;
+    return std::fmod(f, 2.0) == 0.0 ? f : f + 1.0;
+}
+
+/// Round of a double-precision value: ties to even, saturated to the range
+/// of int, NaN gives 0. Pass a float and the float overload rounds it; a
+/// double is rounded as it stands, not narrowed to float first.
+inline int Round(double v)
+{
+    if (std::isnan(v))
+        return 0;
+    const double r = RoundEven(v);
+    if (r >= 2147483648.0)
+        return std::numeric_limits<int>::max();
+    if (r < -2147483648.0)
         return std::numeric_limits<int>::min();
     return static_cast<int>(r);
 }

@@ -85,7 +85,7 @@ void TMainDialog::UpdateControls(QObject *)
         // the level of that position.
         QSlider *trackBar = PreviewDialog->TrackBarLevel();
         const int position =
-            TSignalStrength::ScaledRound(control->Level(), control->MinLevel(), control->MaxLevel(), 100.0f);
+            TSignalStrengthGeometry::scaledRound(control->Level(), control->MinLevel(), control->MaxLevel(), 100.0f);
         trackBar->setValue(std::clamp(position, trackBar->minimum(), trackBar->maximum()));
     }
 }

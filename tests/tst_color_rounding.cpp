@@ -1,6 +1,6 @@
-// Rounding of single-precision values to whole pixels (ties to even,
-// saturation, independence of the FPU rounding mode) and the $00BBGGRR
-// colour values with their system colours.
+// Rounding to whole pixels, of single- and of double-precision values (ties
+// to even, saturation, independence of the FPU rounding mode) and the
+// $00BBGGRR colour values with their system colours.
 
 #include "core/Color.h"
 #include "core/Rounding.h"
@@ -44,6 +44,8 @@ private slots:
     void round();
     void roundingMode_data();
     void roundingMode();
+    void roundDouble_data();
+    void roundDouble();
 
     void plainColors_data();
     void plainColors();
@@ -157,6 +159,60 @@ void tst_ColorRounding::roundingMode()
                  qPrintable(QStringLiteral("%1: RoundEven gives %2").arg(m.name).arg(double(e), 0, 'g', 10)));
     }
     QCOMPARE(std::fegetround(), saved);
+}
+
+// value, Round; in double precision, where a float could not hold the value
+// or its neighbours.
+void tst_ColorRounding::roundDouble_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("rounded");
+
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    QTest::newRow("0.5") << 0.5 << 0;
+    QTest::newRow("1.5") << 1.5 << 2;
+    QTest::newRow("6.5") << 6.5 << 6;
+    QTest::newRow("23.5") << 23.5 << 24;
+    QTest::newRow("-2.5") << -2.5 << -2;
+    QTest::newRow("-3.5") << -3.5 << -4;
+    // As a float these would be 0.5 and 2.5, and round to even.
+    QTest::newRow("just below 0.5") << 0.49999999999999994 << 0;
+    QTest::newRow("just above 2.5") << 2.5000000001 << 3;
+    // 2^24 + 1.5 has no float; it is a tie between 2^24 + 1 and 2^24 + 2.
+    QTest::newRow("2^24 + 1.5") << 16777217.5 << 16777218;
+    QTest::newRow("2^24 + 0.5") << 16777216.5 << 16777216;
+    // The edges of int.
+    QTest::newRow("2^31 - 1") << 2147483647.0 << INT_MAX;
+    QTest::newRow("2^31 - 1.5") << 2147483646.5 << 2147483646;
+    QTest::newRow("2^31 - 0.5") << 2147483647.5 << INT_MAX;
+    QTest::newRow("2^31") << 2147483648.0 << INT_MAX;
+    QTest::newRow("-2^31") << -2147483648.0 << INT_MIN;
+    QTest::newRow("-2^31 - 0.5") << -2147483648.5 << INT_MIN;
+    QTest::newRow("-2^31 - 0.51") << -2147483648.51 << INT_MIN;
+    QTest::newRow("-2^31 + 0.5") << -2147483647.5 << INT_MIN;
+    QTest::newRow("1e300") << 1e300 << INT_MAX;
+    QTest::newRow("-1e300") << -1e300 << INT_MIN;
+    QTest::newRow("+inf") << inf << INT_MAX;
+    QTest::newRow("-inf") << -inf << INT_MIN;
+    QTest::newRow("NaN") << std::numeric_limits<double>::quiet_NaN() << 0;
+}
+
+// The same under every rounding mode of the FPU.
+void tst_ColorRounding::roundDouble()
+{
+    QFETCH(double, value);
+    QFETCH(int, rounded);
+
+    const int saved = std::fegetround();
+    for (int mode : {FE_TONEAREST, FE_UPWARD, FE_DOWNWARD, FE_TOWARDZERO}) {
+        volatile double input = value;
+        volatile int result = 0;
+        const bool set = std::fesetround(mode) == 0;
+        result = DisplayControls::Round(input);
+        std::fesetround(saved);
+        QVERIFY(set);
+        QCOMPARE(int(result), rounded);
+    }
 }
 
 // colour value, its red, green and blue

@@ -1,6 +1,7 @@
 // The signal strength control: defaults, setter rules and
-// notifications, layout and bar heights, the lighting and its rounding, the
-// reversed scale, the colour-set table and AddCustomColors.
+// notifications, its geometry (layout and bar heights) and that painting
+// follows it, the lighting and its rounding, the reversed scale, the
+// colour-set table and AddCustomColors.
 
 #include "controls/SignalStrength.h"
 #include "configurator_kit/ColorDialog.h"
@@ -8,6 +9,14 @@
 #include <QMetaProperty>
 #include <QSignalSpy>
 #include <QtTest>
+
+// The control with its geometry in reach.
+class TestSignalStrength : public TSignalStrength
+{
+public:
+    using TSignalStrength::barGeometry;
+    using TSignalStrength::TSignalStrength;
+};
 
 namespace {
 
@@ -39,11 +48,29 @@ protected:
     }
 };
 
-struct Bar
+// The bars of the geometry, left to right.
+QList<QRect> barsOf(const TSignalStrengthGeometry &g)
 {
-    int left;
-    int height;
-};
+    QList<QRect> bars;
+    for (int i = 0; i < g.barCount(); ++i)
+        bars << g.barRect(i);
+    return bars;
+}
+
+// The bottom row of the painted control shows the bars where the geometry
+// puts them, and the gaps between them.
+void compareBottomRow(TestSignalStrength &control)
+{
+    const TSignalStrengthGeometry g = control.barGeometry();
+    const QImage image = paint(control);
+    const int stride = g.barWidth() + g.gap();
+    for (int x = 0; x < image.width(); ++x) {
+        const int offset = x - g.left();
+        const bool inBar = offset >= 0 && offset % stride < g.barWidth() && offset / stride < g.barCount();
+        const QRgb colour = pixelOf(offset / stride < g.litCount() ? control.OnColor() : control.OffColor());
+        QCOMPARE(image.pixel(x, image.height() - 1), inBar ? colour : kBackground);
+    }
+}
 
 } // namespace
 
@@ -66,7 +93,8 @@ private slots:
     void barHeights_data();
     void barHeights();
     void nothingElsePainted();
-    void layoutStaleness();
+    void geometryFollowsChanges();
+    void geometryOfHiddenControl();
 
     void lighting_data();
     void lighting();
@@ -79,7 +107,7 @@ private slots:
 
 void tst_SignalStrength::defaults()
 {
-    TSignalStrength control;
+    TestSignalStrength control;
     QCOMPARE(control.size(), QSize(32, 32));
     QCOMPARE(control.Level(), 0.0f);
     QCOMPARE(control.MinLevel(), 0.0f);
@@ -88,8 +116,13 @@ void tst_SignalStrength::defaults()
     QCOMPARE(control.GapSize(), 2);
     QCOMPARE(control.OnColor(), TGraphicsColor(0xFFFFA4));
     QCOMPARE(control.OffColor(), TGraphicsColor(0x303018));
-    QVERIFY(control.LayoutStale());
-    QCOMPARE(control.Layout(), TSignalStrengthLayout{});
+    // Its bars from the start: 6 wide from x = 1, none lit.
+    const TSignalStrengthGeometry g = control.barGeometry();
+    QCOMPARE(g.barCount(), 4);
+    QCOMPARE(g.barWidth(), 6);
+    QCOMPARE(g.gap(), 2);
+    QCOMPARE(g.left(), 1);
+    QCOMPARE(g.litCount(), 0);
 }
 
 // The published properties, in the order they are declared.
@@ -133,7 +166,7 @@ void tst_SignalStrength::setterRules_data()
     QTest::addColumn<QByteArray>("property");
     QTest::addColumn<QVariant>("value");
     QTest::addColumn<bool>("accepted");
-    QTest::addColumn<bool>("staleLayout");
+    QTest::addColumn<bool>("movesBars");
 
     QTest::newRow("Level same") << QByteArray("Level") << QVariant(0.0f) << false << false;
     QTest::newRow("Level new") << QByteArray("Level") << QVariant(0.5f) << true << false;
@@ -172,18 +205,17 @@ void tst_SignalStrength::setterRules()
     QFETCH(QByteArray, property);
     QFETCH(QVariant, value);
     QFETCH(bool, accepted);
-    QFETCH(bool, staleLayout);
+    QFETCH(bool, movesBars);
 
-    TSignalStrength control;
-    paint(control); // clears the stale layout of construction
-    QVERIFY(!control.LayoutStale());
+    TestSignalStrength control;
     const QVariant before = control.property(property);
+    const QList<QRect> barsBefore = barsOf(control.barGeometry());
     QSignalSpy spy(&control, &TSignalStrength::OnChanged);
 
     QVERIFY(control.setProperty(property, value));
     QCOMPARE(spy.count(), accepted ? 1 : 0);
     QCOMPARE(control.property(property), accepted ? value : before);
-    QCOMPARE(control.LayoutStale(), staleLayout);
+    QCOMPARE(barsOf(control.barGeometry()) != barsBefore, movesBars);
 
     // Writing the same value again fires nothing.
     QVERIFY(control.setProperty(property, control.property(property)));
@@ -255,9 +287,9 @@ void tst_SignalStrength::layout_data()
     QTest::addColumn<int>("barWidth");
     QTest::addColumn<int>("left");
 
-    // The Part's example: Round(26 / 4) = Round(6.5) = 6, moved right by 1.
+    // Round(26 / 4) = Round(6.5) = 6; the row is 30 wide, moved right by 1.
     QTest::newRow("new control") << QSize(32, 32) << 4 << 2 << 6 << 1;
-    // The Part's edge case: Round(23.5) = 24; the row is 102 wide, at x = -1.
+    // Round(23.5) = 24: the row is 102 wide, at x = -1, over both edges.
     QTest::newRow("100 wide") << QSize(100, 40) << 4 << 2 << 24 << -1;
     QTest::newRow("exact fit") << QSize(34, 20) << 4 << 2 << 7 << 0;
     // Round(6.75) = 7: the row is one pixel too wide; -1 / 2 truncates to 0.
@@ -279,17 +311,17 @@ void tst_SignalStrength::layout()
     QFETCH(int, barWidth);
     QFETCH(int, left);
 
-    TSignalStrength control;
+    TestSignalStrength control;
     control.resize(size);
     control.SetBarCount(barCount);
     control.SetGapSize(gap);
     control.SetLevel(1.0f);
     const QImage image = paint(control);
 
-    const TSignalStrengthLayout &l = control.Layout();
-    QCOMPARE(l.BarWidth, barWidth);
-    QCOMPARE(l.Gap, gap);
-    QCOMPARE(l.ClientRect, (TRect{left, 0, size.width(), size.height()}));
+    const TSignalStrengthGeometry g = control.barGeometry();
+    QCOMPARE(g.barWidth(), barWidth);
+    QCOMPARE(g.gap(), gap);
+    QCOMPARE(g.left(), left);
 
     // Every bar where the layout puts it, all lit; the bottom row shows the
     // bars and the gaps between them.
@@ -301,10 +333,10 @@ void tst_SignalStrength::layout()
         QCOMPARE(image.pixel(x, bottom), inBar ? pixelOf(control.OnColor()) : kBackground);
     }
     for (int i = 0; i < barCount; ++i) {
-        const TRect r = control.BarRect(i);
-        QCOMPARE(r.Left, left + i * (barWidth + gap));
-        QCOMPARE(r.Right, r.Left + barWidth);
-        QCOMPARE(r.Bottom, size.height());
+        const QRect r = g.barRect(i);
+        QCOMPARE(r.left(), left + i * (barWidth + gap));
+        QCOMPARE(r.width(), barWidth);
+        QCOMPARE(r.y() + r.height(), size.height());
     }
 }
 
@@ -331,20 +363,20 @@ void tst_SignalStrength::barHeights()
     QFETCH(QList<int>, heights);
 
     for (float level : {0.0f, 1.0f}) {
-        TSignalStrength control;
+        TestSignalStrength control;
         control.resize(size);
         control.SetBarCount(barCount);
         control.SetLevel(level);
         const QImage image = paint(control);
         const QRgb colour = pixelOf(level > 0.0f ? control.OnColor() : control.OffColor());
         for (int i = 0; i < barCount; ++i) {
-            const TRect r = control.BarRect(i);
-            QCOMPARE(r.Bottom - r.Top, heights[i]);
+            const QRect r = control.barGeometry().barRect(i);
+            QCOMPARE(r.height(), heights[i]);
             // The pixel column in the middle of the bar: bar colour from the
             // top down, background above.
-            const int x = r.Left + r.Width() / 2;
+            const int x = r.left() + r.width() / 2;
             for (int y = 0; y < size.height(); ++y)
-                QCOMPARE(image.pixel(x, y), y >= r.Top ? colour : kBackground);
+                QCOMPARE(image.pixel(x, y), y >= r.top() ? colour : kBackground);
         }
     }
 }
@@ -378,37 +410,66 @@ void tst_SignalStrength::nothingElsePainted()
     QCOMPARE(image.pixel(10 + 25, 10), pixelOf(0x303018));
 }
 
-// The layout is recomputed on every resize and, when stale, at the next
-// paint; changes of levels and colours leave it alone.
-void tst_SignalStrength::layoutStaleness()
+// The geometry follows every resize and every change of the bar count or
+// the gap at once, and the next paint shows it; changes of levels and colours
+// leave the bars where they are.
+void tst_SignalStrength::geometryFollowsChanges()
 {
     QWidget window;
     window.resize(200, 100);
-    auto *control = new TSignalStrength(&window);
+    auto *control = new TestSignalStrength(&window);
+    PaintCounter counter;
+    control->installEventFilter(&counter);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QTRY_VERIFY(!control->LayoutStale());
-    QCOMPARE(control->Layout().BarWidth, 6);
+    QTRY_VERIFY(counter.paints > 0);
+    QCOMPARE(control->barGeometry().barWidth(), 6);
 
-    control->resize(100, 40); // visible: the resize notification runs now
-    QCOMPARE(control->Layout().BarWidth, 24);
-    QCOMPARE(control->Layout().ClientRect, (TRect{-1, 0, 100, 40}));
-    QVERIFY(!control->LayoutStale());
+    control->resize(100, 40);
+    QCOMPARE(control->barGeometry().barWidth(), 24);
+    QCOMPARE(control->barGeometry().left(), -1);
+    const QList<QRect> bars = barsOf(control->barGeometry());
 
     control->SetLevel(0.3f);
     control->SetOnColor(0x00FF00);
-    QVERIFY(!control->LayoutStale());
+    QCOMPARE(barsOf(control->barGeometry()), bars);
+    compareBottomRow(*control);
 
+    counter.paints = 0;
     control->SetBarCount(5);
-    QVERIFY(control->LayoutStale());
-    QCOMPARE(control->Layout().BarWidth, 24); // until the next paint
-    QTRY_VERIFY(!control->LayoutStale());
-    QCOMPARE(control->Layout().BarWidth, 18); // Round((100 - 8) / 5) = Round(18.4)
+    QCOMPARE(control->barGeometry().barWidth(), 18); // Round((100 - 8) / 5) = Round(18.4)
+    QTRY_VERIFY(counter.paints > 0);
+    compareBottomRow(*control);
 
+    counter.paints = 0;
     control->SetGapSize(0);
-    QVERIFY(control->LayoutStale());
-    QTRY_VERIFY(!control->LayoutStale());
-    QCOMPARE(control->Layout().BarWidth, 20);
+    QCOMPARE(control->barGeometry().barWidth(), 20);
+    QTRY_VERIFY(counter.paints > 0);
+    compareBottomRow(*control);
+}
+
+// A hidden control gets its resize event only when shown; its geometry
+// follows the new size and every property at once all the same.
+void tst_SignalStrength::geometryOfHiddenControl()
+{
+    TestSignalStrength control;
+    QCOMPARE(control.barGeometry().barWidth(), 6);
+    control.resize(100, 40);
+    QCOMPARE(control.barGeometry().clientSize(), QSize(100, 40));
+    QCOMPARE(control.barGeometry().barWidth(), 24);
+    QCOMPARE(control.barGeometry().barRect(3), QRect(77, 0, 24, 40));
+    QCOMPARE(control.LitCount(), 0);
+    control.SetLevel(0.75f);
+    QCOMPARE(control.LitCount(), 3);
+    control.SetMaxLevel(2.0f); // Round(0.75 * 4 / 2) = Round(1.5) = 2
+    QCOMPARE(control.LitCount(), 2);
+    control.SetMinLevel(0.5f); // Round(0.25 * 4 / 1.5) = Round(0.67) = 1
+    QCOMPARE(control.LitCount(), 1);
+    control.SetGapSize(0);
+    QCOMPARE(control.barGeometry().barWidth(), 25);
+    control.SetBarCount(5);
+    QCOMPARE(control.barGeometry().barWidth(), 20);
+    QCOMPARE(control.barGeometry().barCount(), 5);
 }
 
 void tst_SignalStrength::lighting_data()
@@ -418,7 +479,7 @@ void tst_SignalStrength::lighting_data()
     QTest::addColumn<float>("level");
     QTest::addColumn<int>("lit");
 
-    // The Part's figures: four bars, 0 ... 1.
+    // Four bars, 0 ... 1: the ties round to even.
     QTest::newRow("0.125: 0.5 rounds to 0") << 0.0f << 1.0f << 0.125f << 0;
     QTest::newRow("0.375: 1.5 rounds to 2") << 0.0f << 1.0f << 0.375f << 2;
     QTest::newRow("0.625: 2.5 rounds to 2") << 0.0f << 1.0f << 0.625f << 2;
@@ -445,7 +506,7 @@ void tst_SignalStrength::lighting()
     QFETCH(float, level);
     QFETCH(int, lit);
 
-    TSignalStrength control;
+    TestSignalStrength control;
     control.resize(32, 32);
     control.SetMaxLevel(1e9f); // out of the way of either bound
     control.SetMinLevel(minLevel);
@@ -457,8 +518,8 @@ void tst_SignalStrength::lighting()
 
     const QImage image = paint(control);
     for (int i = 0; i < 4; ++i) {
-        const TRect r = control.BarRect(i);
-        QCOMPARE(image.pixel(r.Left, 31), pixelOf(i < lit ? control.OnColor() : control.OffColor()));
+        const QRect r = control.barGeometry().barRect(i);
+        QCOMPARE(image.pixel(r.left(), 31), pixelOf(i < lit ? control.OnColor() : control.OffColor()));
     }
 }
 
@@ -466,11 +527,8 @@ void tst_SignalStrength::lighting()
 // scale; the bar heights stay.
 void tst_SignalStrength::reversedScale()
 {
-    TSignalStrength control;
-    QList<TRect> before;
-    paint(control);
-    for (int i = 0; i < 4; ++i)
-        before << control.BarRect(i);
+    TestSignalStrength control;
+    const QList<QRect> before = barsOf(control.barGeometry());
 
     control.SetMaxLevel(2.0f);
     control.SetMinLevel(1.0f);
@@ -482,15 +540,15 @@ void tst_SignalStrength::reversedScale()
     QImage image = paint(control);
     QCOMPARE(control.LitCount(), 4);
     for (int i = 0; i < 4; ++i) {
-        QCOMPARE(control.BarRect(i), before[i]);
-        QCOMPARE(image.pixel(before[i].Left, before[i].Top), pixelOf(control.OnColor()));
+        QCOMPARE(control.barGeometry().barRect(i), before[i]);
+        QCOMPARE(image.pixel(before[i].topLeft()), pixelOf(control.OnColor()));
     }
     control.SetLevel(1.0f);
     image = paint(control);
     QCOMPARE(control.LitCount(), 0);
     for (int i = 0; i < 4; ++i) {
-        QCOMPARE(control.BarRect(i), before[i]);
-        QCOMPARE(image.pixel(before[i].Left, before[i].Top), pixelOf(control.OffColor()));
+        QCOMPARE(control.barGeometry().barRect(i), before[i]);
+        QCOMPARE(image.pixel(before[i].topLeft()), pixelOf(control.OffColor()));
     }
 }
 

@@ -16,6 +16,14 @@
 #include <cmath>
 #include <limits>
 
+// The control with its geometry in reach.
+class TestSignalStrength : public TSignalStrength
+{
+public:
+    using TSignalStrength::barGeometry;
+    using TSignalStrength::TSignalStrength;
+};
+
 namespace {
 
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
@@ -39,6 +47,22 @@ QImage paint(TSignalStrength &control)
 }
 
 QRgb pixelOf(TGraphicsColor c) { return DisplayControls::ColorToOpaquePixel(c); }
+
+// The painted image shows the bars where the geometry puts them: pixel
+// (x, y) is covered exactly when a bar spans column x and reaches down
+// from row y or above (to the bottom of the control). Checked along row y.
+void compareRow(const QImage &image, int y, const TSignalStrengthGeometry &g)
+{
+    const qint64 barWidth = g.barWidth();
+    const qint64 stride = barWidth + g.gap();
+    for (int x = 0; x < image.width(); ++x) {
+        const qint64 offset = qint64(x) - g.left();
+        bool inBar = barWidth > 0 && offset >= 0 && offset % stride < barWidth && offset / stride < g.barCount();
+        if (inBar)
+            inBar = g.barRect(int(offset / stride)).top() <= y;
+        QCOMPARE(image.pixel(x, y) != qRgb(255, 0, 255), inBar);
+    }
+}
 
 // Sets both bounds of a new control.
 void setBounds(TSignalStrength &control, float minLevel, float maxLevel)
@@ -90,12 +114,12 @@ void tst_SignalStrengthBadInput::nonFiniteLevels()
     QFETCH(float, level);
     QFETCH(int, lit);
     QFETCH(int, litBars);
-    TSignalStrength control;
+    TestSignalStrength control;
     control.SetLevel(level);
     QCOMPARE(control.LitCount(), lit);
     const QImage image = paint(control);
     for (int i = 0; i < 4; ++i)
-        QCOMPARE(image.pixel(control.BarRect(i).Left, 31),
+        QCOMPARE(image.pixel(control.barGeometry().barRect(i).left(), 31),
                  pixelOf(i < litBars ? control.OnColor() : control.OffColor()));
 }
 
@@ -150,7 +174,7 @@ void tst_SignalStrengthBadInput::extremeBounds()
     QFETCH(float, level);
     QFETCH(int, lit);
 
-    TSignalStrength control;
+    TestSignalStrength control;
     control.resize(40, 32);
     setBounds(control, minLevel, maxLevel);
     QCOMPARE(control.MinLevel() == minLevel || (std::isnan(minLevel) && std::isnan(control.MinLevel())), true);
@@ -161,9 +185,9 @@ void tst_SignalStrengthBadInput::extremeBounds()
     const QImage image = paint(control);
     // The heights do not depend on the bounds: 8, 16, 24 and 32.
     for (int i = 0; i < 4; ++i) {
-        const TRect r = control.BarRect(i);
-        QCOMPARE(r.Top, 32 - 8 * (i + 1));
-        QCOMPARE(image.pixel(r.Left, r.Top), pixelOf(i < lit ? control.OnColor() : control.OffColor()));
+        const QRect r = control.barGeometry().barRect(i);
+        QCOMPARE(r.top(), 32 - 8 * (i + 1));
+        QCOMPARE(image.pixel(r.topLeft()), pixelOf(i < lit ? control.OnColor() : control.OffColor()));
     }
 }
 
@@ -171,12 +195,12 @@ void tst_SignalStrengthBadInput::extremeBounds()
 // answers a zero range with a step instead of dividing by zero.
 void tst_SignalStrengthBadInput::equalBoundsInScaledRound()
 {
-    QCOMPARE(TSignalStrength::ScaledRound(0.5f, 1.0f, 1.0f, 4.0f), kIntMin);
-    QCOMPARE(TSignalStrength::ScaledRound(1.0f, 1.0f, 1.0f, 4.0f), 0);
-    QCOMPARE(TSignalStrength::ScaledRound(1.5f, 1.0f, 1.0f, 4.0f), kIntMax);
-    QCOMPARE(TSignalStrength::ScaledRound(kNaN, 1.0f, 1.0f, 4.0f), 0);
-    QCOMPARE(TSignalStrength::ScaledRound(0.555f, 0.0f, 1.0f, 100.0f), 56);
-    QCOMPARE(TSignalStrength::ScaledRound(0.6f, 0.2f, 1.0f, 100.0f), 50);
+    QCOMPARE(TSignalStrengthGeometry::scaledRound(0.5f, 1.0f, 1.0f, 4.0f), kIntMin);
+    QCOMPARE(TSignalStrengthGeometry::scaledRound(1.0f, 1.0f, 1.0f, 4.0f), 0);
+    QCOMPARE(TSignalStrengthGeometry::scaledRound(1.5f, 1.0f, 1.0f, 4.0f), kIntMax);
+    QCOMPARE(TSignalStrengthGeometry::scaledRound(kNaN, 1.0f, 1.0f, 4.0f), 0);
+    QCOMPARE(TSignalStrengthGeometry::scaledRound(0.555f, 0.0f, 1.0f, 100.0f), 56);
+    QCOMPARE(TSignalStrengthGeometry::scaledRound(0.6f, 0.2f, 1.0f, 100.0f), 50);
 }
 
 void tst_SignalStrengthBadInput::hugeBarCounts_data()
@@ -203,7 +227,7 @@ void tst_SignalStrengthBadInput::hugeBarCounts()
     QFETCH(int, gap);
     QFETCH(int, barWidth);
 
-    TSignalStrength control;
+    TestSignalStrength control;
     control.resize(size);
     QCOMPARE(control.size(), size);
     control.SetGapSize(gap);
@@ -213,23 +237,17 @@ void tst_SignalStrengthBadInput::hugeBarCounts()
     timer.start();
     const QImage image = paint(control);
     QVERIFY2(timer.elapsed() < 5000, qPrintable(QString::number(timer.elapsed())));
-    QCOMPARE(control.Layout().BarWidth, barWidth);
+    const TSignalStrengthGeometry g = control.barGeometry();
+    QCOMPARE(g.barWidth(), barWidth);
     // n enters the single-precision product as a float: 2^31 - 1 becomes 2^31.
     QCOMPARE(control.LitCount(), DisplayControls::Round(0.5f * float(barCount)));
     // The row is within half a pixel per bar of the control's width.
     const qint64 row = qint64(barCount - 1) * gap + qint64(barCount) * barWidth;
-    QCOMPARE(control.Layout().ClientRect.Left, int((size.width() - row) / 2));
+    QCOMPARE(g.left(), int((size.width() - row) / 2));
 
-    // What can be seen is what the layout says: the bottom row shows the
+    // What can be seen is what the geometry says: the bottom row shows the
     // bars that are at least a pixel high, and the gaps between them.
-    const qint64 stride = qint64(barWidth) + gap;
-    for (int x = 0; x < image.width(); ++x) {
-        const qint64 offset = qint64(x) - control.Layout().ClientRect.Left;
-        bool inBar = barWidth > 0 && offset >= 0 && offset % stride < barWidth && offset / stride < barCount;
-        if (inBar)
-            inBar = control.BarRect(int(offset / stride)).Top < size.height();
-        QCOMPARE(image.pixel(x, image.height() - 1) != qRgb(255, 0, 255), inBar);
-    }
+    compareRow(image, image.height() - 1, g);
 }
 
 void tst_SignalStrengthBadInput::hugeGaps_data()
@@ -245,14 +263,14 @@ void tst_SignalStrengthBadInput::hugeGaps()
 {
     QFETCH(int, gap);
     QFETCH(int, barCount);
-    TSignalStrength control;
+    TestSignalStrength control;
     control.resize(100, 40);
     control.SetGapSize(gap);
     control.SetBarCount(barCount);
     control.SetLevel(1.0f);
     const QImage image = paint(control);
     // Bars that do not fit are not drawn at all.
-    QVERIFY(control.Layout().BarWidth <= 0);
+    QVERIFY(control.barGeometry().barWidth() <= 0);
     for (int x = 0; x < 100; ++x)
         QCOMPARE(image.pixel(x, 39), qRgb(255, 0, 255));
 }
@@ -275,18 +293,21 @@ void tst_SignalStrengthBadInput::degenerateSizes()
     QFETCH(QSize, size);
     QFETCH(int, barCount);
     for (int gap : {0, 2}) {
-        TSignalStrength control;
+        TestSignalStrength control;
         control.resize(size);
         control.SetBarCount(barCount);
         control.SetGapSize(gap);
         control.SetLevel(0.7f);
         paint(control);
-        const TSignalStrengthLayout &l = control.Layout();
-        QCOMPARE(l.ClientRect.Right, size.width());
-        QCOMPARE(l.ClientRect.Bottom, size.height());
+        // The row is centred on the whole client area, and every bar stands
+        // on its bottom edge.
+        const TSignalStrengthGeometry g = control.barGeometry();
+        const qint64 row = qint64(barCount - 1) * gap + qint64(barCount) * g.barWidth();
+        QCOMPARE(g.left(), int((size.width() - row) / 2));
         for (int i = 0; i < barCount; ++i) {
-            const TRect r = control.BarRect(i);
-            QVERIFY(r.Top >= 0 && r.Top <= size.height());
+            const QRect r = g.barRect(i);
+            QVERIFY(r.top() >= 0 && r.top() <= size.height());
+            QCOMPARE(r.y() + r.height(), size.height());
         }
     }
 }
@@ -322,15 +343,15 @@ void tst_SignalStrengthBadInput::randomSequences()
 
     for (int run = 0; run < 8; ++run) {
         QWidget parent;
-        auto *control = new TSignalStrength(run % 2 ? &parent : nullptr);
-        std::unique_ptr<TSignalStrength> owned(run % 2 ? nullptr : control);
+        auto *control = new TestSignalStrength(run % 2 ? &parent : nullptr);
+        std::unique_ptr<TestSignalStrength> owned(run % 2 ? nullptr : control);
         int changes = 0;
         connect(control, &TSignalStrength::OnChanged, this, [&](TSignalStrength *sender) {
             QCOMPARE(sender, control);
             ++changes;
             // A handler that reads everything while the change is going on.
             (void)sender->LitCount();
-            (void)sender->BarRect(random.bounded(3));
+            (void)control->barGeometry().barRect(random.bounded(3));
         });
         for (int step = 0; step < 500; ++step) {
             if (!position.At(run, step))
@@ -369,11 +390,16 @@ void tst_SignalStrengthBadInput::randomSequences()
                     parent.render(&image);
                 }
                 break;
-            default:
-                paint(*control);
-                if (!control->size().isEmpty())
-                    QVERIFY(!control->LayoutStale());
+            default: {
+                // The picture is what the geometry says, in the lowest row
+                // painted.
+                const QImage image = paint(*control);
+                const bool visible = pixelOf(control->OnColor()) != qRgb(255, 0, 255)
+                                     && pixelOf(control->OffColor()) != qRgb(255, 0, 255);
+                if (!control->size().isEmpty() && visible)
+                    compareRow(image, image.height() - 1, control->barGeometry());
                 break;
+            }
             }
             QVERIFY(control->MinLevel() != control->MaxLevel());
             QVERIFY(control->BarCount() >= 2);

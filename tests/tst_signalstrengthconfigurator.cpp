@@ -41,6 +41,13 @@ QSlider *trackBar() { return child<QSlider>(PreviewDialog, "TrackBarLevel"); }
 TSignalStrength *control() { return MainDialog ? MainDialog->SignalStrength() : nullptr; }
 TGraphicsColor colorOf(const QWidget *panel) { return Kit::PanelColor(panel); }
 
+// Where the program's control has its bars.
+TSignalStrengthGeometry barGeometry()
+{
+    const TSignalStrength *c = control();
+    return {c->size(), c->BarCount(), c->GapSize(), c->MinLevel(), c->MaxLevel(), c->Level()};
+}
+
 // Replaces the text of an edit as a user would, then presses Enter.
 void typeAndEnter(QLineEdit *editor, const QString &text, Qt::Key key = Qt::Key_Return)
 {
@@ -170,8 +177,8 @@ void tst_SignalStrengthConfigurator::startState()
     const QRgb on = DisplayControls::ColorToOpaquePixel(0xFFFFA4);
     const QRgb off = DisplayControls::ColorToOpaquePixel(0x303018);
     for (int i = 0; i < 4; ++i) {
-        const TRect bar = control()->BarRect(i);
-        QCOMPARE(image.pixel(origin.x() + bar.Left, origin.y() + bar.Bottom - 1), i < 2 ? on : off);
+        const QRect bar = barGeometry().barRect(i);
+        QCOMPARE(image.pixel(origin + bar.bottomLeft()), i < 2 ? on : off);
     }
     QCOMPARE(image.pixel(origin.x() - 1, origin.y() + 10), qRgb(0, 0, 0));
 }
@@ -592,11 +599,11 @@ void tst_SignalStrengthConfigurator::colorPanels()
     QImage image(PreviewDialog->size(), QImage::Format_RGB32);
     PreviewDialog->render(&image);
     const QPoint origin = control()->mapTo(PreviewDialog, QPoint(0, 0));
-    const TRect litBar = control()->BarRect(0);
-    const TRect darkBar = control()->BarRect(3);
-    QCOMPARE(image.pixel(origin.x() + litBar.Left, origin.y() + litBar.Bottom - 1),
+    const QRect litBar = barGeometry().barRect(0);
+    const QRect darkBar = barGeometry().barRect(3);
+    QCOMPARE(image.pixel(origin + litBar.bottomLeft()),
              DisplayControls::ColorToOpaquePixel(control()->OnColor()));
-    QCOMPARE(image.pixel(origin.x() + darkBar.Left, origin.y() + darkBar.Bottom - 1),
+    QCOMPARE(image.pixel(origin + darkBar.bottomLeft()),
              DisplayControls::ColorToOpaquePixel(control()->OffColor()));
     QCOMPARE(image.pixel(origin.x() - 2, origin.y() + 2), DisplayControls::ColorToOpaquePixel(colorOf(preview)));
 
@@ -685,8 +692,8 @@ void tst_SignalStrengthConfigurator::sizeCaptionFollowsResize()
     QCOMPARE(label->text(), QStringLiteral("170x70"));
     QCOMPARE(trackBar()->geometry(), QRect(64, 232, 268, 25));
     // The bar geometry follows at once.
-    QCOMPARE(control()->Layout().BarWidth, 41); // Round((170 - 6) / 4)
-    QCOMPARE(control()->BarRect(3).Bottom - control()->BarRect(3).Top, 70);
+    QCOMPARE(barGeometry().barWidth(), 41); // Round((170 - 6) / 4)
+    QCOMPARE(barGeometry().barRect(3).height(), 70);
 
     // Below the border spacing the panel keeps its minimum size of 12 x 12,
     // and the control inside it shrinks to nothing.
