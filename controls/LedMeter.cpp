@@ -255,7 +255,7 @@ void TLedMeter::updateLayout()
     if (!m_layoutStale && m_geometry.ClientSize() == size())
         return;
     m_layoutStale = false;
-    m_geometry = Geometry();
+    m_geometry = TLedMeterGeometry(size(), *this);
     const int count = m_geometry.SegmentCount();
     const size_t segments = size_t(count);
     m_segmentLevels.resize(segments);

@@ -130,10 +130,6 @@ public:
     /// OnChange. An index out of range is ignored.
     void SetLevels(int index, float value);
 
-    /// Where the bars and segments lie at the meter's current size and
-    /// settings, and the level of each segment.
-    TLedMeterGeometry Geometry() const { return TLedMeterGeometry(size(), *this); }
-
     /// The bar, segment and level at the point (x, y) in client coordinates
     /// (TLedMeterGeometry::SegmentAt and SegmentLevel). False, and the
     /// outputs untouched, when the point is outside the segment area.

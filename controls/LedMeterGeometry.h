@@ -10,8 +10,12 @@ class TLedMeter;
 
 /// The geometry of a meter of a given client size: where each segment lies,
 /// which segment lies at a point, the level each segment stands for and
-/// which levels light it. Painting, LevelAt and TLedMeter::Geometry all use
-/// it.
+/// which levels light it. Painting and LevelAt use it; so may anyone who
+/// wants to know where a meter's segments lie:
+///
+/// \code
+/// const TLedMeterGeometry geometry(meter->size(), *meter);
+/// \endcode
 ///
 /// Positions are in client coordinates. Lengths are whole pixels, kept in
 /// 64 bits so that no setting can overflow them; a segment's rectangle may

@@ -58,7 +58,7 @@ QPoint centre(const TSegmentRect &r)
 // The segments of a bar that the meter draws bright.
 QList<int> litSegments(const TLedMeter &meter, int bar)
 {
-    const TLedMeterGeometry geometry = meter.Geometry();
+    const TLedMeterGeometry geometry(meter.size(), meter);
     QList<int> lit;
     for (int k = 0; k < geometry.SegmentCount(); ++k)
         if (meter.isEnabled() && geometry.IsLit(k, meter.Levels(bar)))
@@ -636,7 +636,7 @@ void tst_LedMeter::layout()
     QCOMPARE(L.LevelStep(), levelStep);
     // The meter's Geometry is the same, and so is the geometry of the size
     // computed for a meter of another size.
-    QCOMPARE(figuresOf(meter->Geometry()), figures);
+    QCOMPARE(figuresOf(TLedMeterGeometry(meter->size(), *meter)), figures);
     auto other = makeMeter(size.height() + 7, size.width() + 3, orientation, style);
     other->SetBarCount(bars);
     other->SetSegmentSize(segmentSize);
@@ -683,7 +683,7 @@ void tst_LedMeter::layout()
 void tst_LedMeter::segmentGeometry()
 {
     TLedMeter meter;
-    const TLedMeterGeometry g = meter.Geometry();
+    const TLedMeterGeometry g(meter.size(), meter);
     QCOMPARE(g.SegmentRect(0, 0), (TSegmentRect{0, 92, 20, 100}));
     QCOMPARE(g.SegmentRect(0, 9), (TSegmentRect{0, 2, 20, 10}));
 
@@ -691,7 +691,7 @@ void tst_LedMeter::segmentGeometry()
     // 0 at the left, the empty remainder at the top.
     auto h = makeMeter(105, 25, TLedMeter::loHorizontal);
     h->SetBarCount(2);
-    const TLedMeterGeometry hg = h->Geometry();
+    const TLedMeterGeometry hg(h->size(), *h);
     QCOMPARE(hg.Offset(), qint64(2));
     QCOMPARE(hg.BarWidth(), qint64(11));
     QCOMPARE(hg.SegmentRect(0, 0), (TSegmentRect{2, 14, 10, 25}));
@@ -701,8 +701,8 @@ void tst_LedMeter::segmentGeometry()
     // Vertical with two bars: bar 0 at the left, the remainder at the right.
     auto v = makeMeter(45, 100);
     v->SetBarCount(2);
-    QCOMPARE(v->Geometry().SegmentRect(0, 0), (TSegmentRect{0, 92, 21, 100}));
-    QCOMPARE(v->Geometry().SegmentRect(1, 0), (TSegmentRect{23, 92, 44, 100}));
+    QCOMPARE(TLedMeterGeometry(v->size(), *v).SegmentRect(0, 0), (TSegmentRect{0, 92, 21, 100}));
+    QCOMPARE(TLedMeterGeometry(v->size(), *v).SegmentRect(1, 0), (TSegmentRect{23, 92, 44, 100}));
 
     const QImage image = render(*v);
     QCOMPARE(image.pixel(44, 95), kParent); // the remainder
@@ -788,7 +788,7 @@ void tst_LedMeter::drawsOnlySegments()
     auto meter = makeMeter(23, 105);
     meter->SetLevel(0.5f);
     const QImage image = render(*meter);
-    QCOMPARE(meter->Geometry().Offset(), qint64(2));
+    QCOMPARE(TLedMeterGeometry(meter->size(), *meter).Offset(), qint64(2));
     QCOMPARE(image.pixel(10, 0), kParent);   // offset margin at the top
     QCOMPARE(image.pixel(10, 104), kParent); // and at the bottom
     QCOMPARE(image.pixel(10, 102), rgb(0x91FF96));
@@ -817,7 +817,7 @@ void tst_LedMeter::bidirectionalDrawOrder()
     meter->ColorNodes()->Items(0)->SetOffColor(0x000080);
     meter->SetSegmentSize(10);
     meter->SetGapSize(-4); // pitch 6, count (50 - 4) / 6 = 7, centre 3
-    const TLedMeterGeometry g = meter->Geometry();
+    const TLedMeterGeometry g(meter->size(), *meter);
     QCOMPARE(g.SegmentCount(), 7);
     const QImage image = render(*meter);
     // Only the centre, segment 3 (y 18..28), is lit. Segment 4 (y 12..22)

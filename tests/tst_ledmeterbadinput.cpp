@@ -94,7 +94,7 @@ void tst_LedMeterBadInput::tinyMeters()
             for (QPoint p : {QPoint(0, 0), QPoint(size.width() - 1, size.height() - 1), QPoint(-1, -1)})
                 if (meter.LevelAt(p.x(), p.y(), bar, segment, level)) {
                     QVERIFY(bar >= 0 && bar < meter.BarCount());
-                    QVERIFY(segment >= 0 && segment <= meter.Geometry().SegmentCount());
+                    QVERIFY(segment >= 0 && segment <= TLedMeterGeometry(meter.size(), meter).SegmentCount());
                 }
             for (int i = 0; i < 12; ++i)
                 meter.AutoZeroTimer();
@@ -248,7 +248,7 @@ void tst_LedMeterBadInput::randomSequences()
                 const int y = rng.bounded(3) == 0 ? pick(kInts) : rng.bounded(-5, meter.height() + 5);
                 if (meter.LevelAt(x, y, bar, segment, level)) {
                     QVERIFY(bar >= 0 && bar < meter.BarCount());
-                    QVERIFY(segment >= 0 && segment <= meter.Geometry().SegmentCount());
+                    QVERIFY(segment >= 0 && segment <= TLedMeterGeometry(meter.size(), meter).SegmentCount());
                     meter.SetLevels(bar, level);
                 }
                 break;

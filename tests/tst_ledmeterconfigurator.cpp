@@ -361,7 +361,7 @@ void tst_LedMeterConfigurator::previewShowsTheMeter()
     const QImage image = panel->grab().toImage();
     // One vertical bar with the Sound colours, dark except the bottom segment.
     const QPoint origin = meter()->geometry().topLeft();
-    const TLedMeterGeometry geometry = meter()->Geometry();
+    const TLedMeterGeometry geometry(meter()->size(), *meter());
     QCOMPARE(geometry.SegmentCount(), 28);
     auto pixelOf = [&](int segment) {
         const TLedMeterGeometry::TSegmentRect r = geometry.SegmentRect(0, segment);
@@ -919,7 +919,7 @@ void tst_LedMeterConfigurator::mouseClicks()
     QCOMPARE(m->Level(), 2.0f * step);
     // Bi-directional: the signed distance from the centre segment.
     click(control<QRadioButton>("RadioButtonBiDirectional"));
-    QCOMPARE(m->Geometry().SegmentCount(), 27);
+    QCOMPARE(TLedMeterGeometry(m->size(), *m).SegmentCount(), 27);
     // 27 segments, offset 5: the segment area of LevelAt is y 5 to 274.
     QTest::mouseClick(m, Qt::LeftButton, {}, QPoint(10, 270)); // segment 0
     QCOMPARE(m->Level(), -1.0f);
