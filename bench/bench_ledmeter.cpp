@@ -62,8 +62,8 @@ void paintLarge(benchmark::State &state)
     // One sine period over the bars: about half the segments lit.
     for (int i = 0; i < 64; ++i)
         meter.SetLevels(i, float(0.5 + 0.5 * std::sin(i * 6.283185307179586 / 64)));
-    meter.UpdateLayout();
-    if (meter.Layout().SegmentCount != 100 || meter.Layout().BarWidth < 1) {
+    const TLedMeterGeometry geometry(meter.size(), meter);
+    if (geometry.SegmentCount() != 100 || geometry.BarWidth() < 1) {
         state.SkipWithError("the meter does not have 100 segments");
         return;
     }

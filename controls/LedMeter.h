@@ -3,157 +3,15 @@
 // horizontal, one-sided or centred on zero, whose segment colours follow a
 // list of colour nodes, with an optional automatic fall-back of the levels.
 
-#include "core/Collection.h"
-#include "core/Color.h"
+#include "controls/ColorNodeCollection.h"
+#include "controls/LedMeterGeometry.h"
 #include "core/GraphicControl.h"
 
 #include <QColor>
-#include <QObject>
-#include <QString>
 #include <memory>
 #include <vector>
 
 class QTimer;
-class TLedMeter;
-
-namespace LedMeterEnums {
-Q_NAMESPACE
-
-/// The direction in which the bars grow.
-enum TOrientation : int {
-    loVertical,   ///< bars grow upwards; bar 0 is at the left
-    loHorizontal, ///< bars grow to the right; bar 0 is at the bottom
-};
-Q_ENUM_NS(TOrientation)
-
-/// The scale of the bars.
-enum TStyle : int {
-    lsNormal,        ///< from the minimum level up to the top of the scale
-    lsBiDirectional, ///< from minus to plus the top of the scale, zero in the centre segment
-};
-Q_ENUM_NS(TStyle)
-} // namespace LedMeterEnums
-
-using LedMeterEnums::TOrientation;
-using LedMeterEnums::TStyle;
-using enum LedMeterEnums::TOrientation;
-using enum LedMeterEnums::TStyle;
-
-/// One colour band of a meter's scale: segments up to Level take OnColor when
-/// lit and OffColor when dark.
-class TColorNode : public TCollectionItem
-{
-    Q_OBJECT
-    Q_PROPERTY(TGraphicsColor OnColor READ OnColor WRITE SetOnColor)
-    Q_PROPERTY(TGraphicsColor OffColor READ OffColor WRITE SetOffColor)
-    Q_PROPERTY(float Level READ Level WRITE SetLevel)
-
-public:
-    static constexpr TGraphicsColor DefaultOnColor = 0x91FF96;  ///< light green
-    static constexpr TGraphicsColor DefaultOffColor = 0x1E3019; ///< dark green
-    static constexpr float DefaultLevel = 1.0f;
-
-    /// A node with the values of a new node; only a collection creates nodes
-    /// (TColorNodeCollection::Add).
-    explicit TColorNode(TCollection *Collection);
-
-    TGraphicsColor OnColor() const { return FOnColor; }
-    TGraphicsColor OffColor() const { return FOffColor; }
-    /// Upper end of this node's band on the meter's scale.
-    float Level() const { return FLevel; }
-
-    /// The setters store a value that differs from the current one (a NaN
-    /// level always differs) and report the change to the collection.
-    void SetOnColor(TGraphicsColor Value);
-    void SetOffColor(TGraphicsColor Value);
-    void SetLevel(float Value);
-
-    /// "Level N", N the position in the collection plus one.
-    QString DisplayName() const override;
-
-protected:
-    /// Into another node: sets its OnColor, OffColor and Level, in this order,
-    /// through their setters, to the values this node had when the copy
-    /// began; stops when a handler of a change frees the destination.
-    /// Anything else is refused.
-    void AssignTo(TPersistent *Dest) const override;
-
-private:
-    TGraphicsColor FOnColor = DefaultOnColor;
-    TGraphicsColor FOffColor = DefaultOffColor;
-    float FLevel = DefaultLevel;
-};
-
-/// The colour nodes of a meter, in order of their levels (nothing sorts
-/// them). Every change of the list or of a node runs the meter's Changed.
-class TColorNodeCollection : public TOwnedCollection
-{
-    Q_OBJECT
-
-public:
-    /// An empty collection of TColorNode items owned by Meter (which may be
-    /// null for a collection on its own).
-    explicit TColorNodeCollection(TLedMeter *Meter);
-
-    /// The node at Index; null when Index is out of range.
-    TColorNode *Items(int Index) const;
-    /// Appends a node with the values of a new node and returns it; null
-    /// when a handler of the change (the meter's OnChange) has already freed
-    /// it.
-    TColorNode *Add();
-
-    /// The node lookup for segments: for each of the Count levels, in order
-    /// of increasing segment position, the index of the first node at or
-    /// after the previous segment's node whose level is not below it (the
-    /// last node for levels above every node). One forward scan over the
-    /// nodes; a NaN level stops the scan. With no nodes every index is 0.
-    void LookupNodes(const float *Levels, int Count, int *NodeIndex) const;
-
-protected:
-    void Update(TCollectionItem *Item) override;
-
-private:
-    TLedMeter *FMeter;
-};
-
-/// Geometry and colour table of a meter, derived from its size and settings.
-/// Integer lengths are whole pixels, kept in 64 bits so that no
-/// setting can overflow them.
-struct TLedMeterLayout
-{
-    TRect ClientRect;
-    qint64 Offset = 0;         ///< space before the first segment along the bars
-    qint64 BarsExtent = 0;     ///< BarCount * BarPitch
-    qint64 SegmentsExtent = 0; ///< SegmentCount * SegmentPitch
-    int SegmentCount = 0;      ///< segments per bar
-    int BarCount = 0;
-    int Gap = 0;
-    qint64 BarPitch = 0;     ///< BarWidth + Gap
-    qint64 SegmentPitch = 0; ///< SegmentSize + Gap
-    qint64 BarWidth = 0;     ///< thickness of a bar across its axis
-    qint64 SegmentSize = 0;  ///< length of a segment along the bars
-    float LevelStep = 0.0f;  ///< level difference of neighbouring segments (0 with one segment)
-    int Half = 0;            ///< centre segment in bi-directional style
-    std::vector<int> NodeIndex; ///< colour node of each segment
-
-    // Kept for painting, so that a paint only fills rectangles.
-    /// Normal style: the level of each segment (k * LevelStep + minimum);
-    /// bi-directional: (k - Half) * LevelStep.
-    std::vector<float> SegmentLevel;
-    std::vector<QColor> OnColors;  ///< bright colour of each segment
-    std::vector<QColor> OffColors; ///< dark colour of each segment
-};
-
-/// A rectangle in 64-bit pixel coordinates, far edges exclusive.
-struct TSegmentRect
-{
-    qint64 Left = 0;
-    qint64 Top = 0;
-    qint64 Right = 0;
-    qint64 Bottom = 0;
-
-    friend constexpr bool operator==(const TSegmentRect &, const TSegmentRect &) = default;
-};
 
 /// An LED bar meter.
 ///
@@ -181,6 +39,7 @@ struct TSegmentRect
 class TLedMeter : public TGraphicControl
 {
     Q_OBJECT
+
     /// Writing copies the given collection's nodes into the meter's own.
     Q_PROPERTY(TColorNodeCollection *ColorNodes READ ColorNodes WRITE SetColorNodes)
     /// Normal style: bottom of the scale. Bi-directional: reads -MaxLevel.
@@ -205,6 +64,20 @@ class TLedMeter : public TGraphicControl
     Q_PROPERTY(float LevelRange READ LevelRange)
 
 public:
+    /// The direction in which the bars grow.
+    enum TOrientation : int {
+        loVertical,   ///< bars grow upwards; bar 0 is at the left
+        loHorizontal, ///< bars grow to the right; bar 0 is at the bottom
+    };
+    Q_ENUM(TOrientation)
+
+    /// The scale of the bars.
+    enum TStyle : int {
+        lsNormal,        ///< from the minimum level up to the top of the scale
+        lsBiDirectional, ///< from minus to plus the top of the scale, zero in the centre segment
+    };
+    Q_ENUM(TStyle)
+
     /// The most bars a meter has; larger counts are lowered to it. More bars
     /// than any screen has pixels would only cost memory and time.
     static constexpr int MaxBarCount = 4096;
@@ -218,106 +91,116 @@ public:
     explicit TLedMeter(QWidget *parent = nullptr);
     ~TLedMeter() override;
 
-    TColorNodeCollection *ColorNodes() const { return FColorNodes; }
+    TColorNodeCollection *ColorNodes() const { return m_colorNodes; }
     float MinLevel() const;
     float Level() const { return Levels(0); }
-    int BarCount() const { return int(FLevels.size()); }
-    int SegmentSize() const { return FSegmentSize; }
-    int GapSize() const { return FGapSize; }
-    TOrientation Orientation() const { return FOrientation; }
-    TStyle Style() const { return FStyle; }
-    bool AutoZero() const { return FAutoZeroTimer != nullptr; }
-    int AutoZeroInterval() const { return FAutoZeroInterval; }
+    int BarCount() const { return int(m_levels.size()); }
+    int SegmentSize() const { return m_segmentSize; }
+    int GapSize() const { return m_gapSize; }
+    TOrientation Orientation() const { return m_orientation; }
+    TStyle Style() const { return m_style; }
+    bool AutoZero() const { return m_autoZeroTimer != nullptr; }
+    int AutoZeroInterval() const { return m_autoZeroInterval; }
     float MaxLevel() const;
     float LevelRange() const;
 
-    /// Copies the nodes of Value (the collection's Assign); null is ignored.
-    void SetColorNodes(const TColorNodeCollection *Value);
-    void SetMinLevel(float Value);
-    void SetLevel(float Value) { SetLevels(0, Value); }
+    /// Copies the nodes of `value` (the collection's Assign); null is ignored.
+    void SetColorNodes(const TColorNodeCollection *value);
+    void SetMinLevel(float value);
+    void SetLevel(float value) { SetLevels(0, value); }
     /// Below 1 gives 1, above MaxBarCount gives MaxBarCount; existing levels
     /// stay, new bars start at 0.
-    void SetBarCount(int Value);
+    void SetBarCount(int value);
     /// Negative values give 0.
-    void SetSegmentSize(int Value);
-    void SetGapSize(int Value);
+    void SetSegmentSize(int value);
+    void SetGapSize(int value);
     /// Also swaps width and height. Values outside TOrientation are ignored.
-    void SetOrientation(TOrientation Value);
+    void SetOrientation(TOrientation value);
     /// Values outside TStyle are ignored.
-    void SetStyle(TStyle Value);
+    void SetStyle(TStyle value);
     /// On: creates the auto-zero timer, running; off: destroys it.
-    void SetAutoZero(bool Value);
+    void SetAutoZero(bool value);
     /// Negative values are refused (ignored). Fires no OnChange.
-    void SetAutoZeroInterval(int Value);
+    void SetAutoZeroInterval(int value);
 
     /// The level of a bar; an index out of range reads 0.
-    float Levels(int Index) const;
+    float Levels(int index) const;
     /// Sets a bar's level unless it equals the stored one (a NaN always
     /// differs): switches the auto-zero timer on when it exists and fires
     /// OnChange. An index out of range is ignored.
-    void SetLevels(int Index, float Value);
+    void SetLevels(int index, float value);
 
-    /// The bar, segment and level at the point (X, Y) in client coordinates.
-    /// False, and the outputs untouched, when the point is outside the
-    /// segment area.
-    bool LevelAt(int X, int Y, int &BarIndex, int &SegmentIndex, float &Level);
+    /// The bar, segment and level at the point (x, y) in client coordinates
+    /// (TLedMeterGeometry::SegmentAt and SegmentLevel). False, and the
+    /// outputs untouched, when the point is outside the segment area.
+    bool LevelAt(int x, int y, int &barIndex, int &segmentIndex, float &level);
 
     /// Replaces the colour nodes by a built-in scheme: 0 Simple, 1 Sound,
     /// 2 Rainbow. Any other number leaves no nodes. Clears, then appends
     /// each node and sets its Level, OnColor and OffColor; each step fires
     /// OnChange, whose handlers may edit the nodes (a node they free is not
     /// set further).
-    void LoadColorScheme(int Scheme);
+    void LoadColorScheme(int scheme);
 
     /// Marks the layout stale, requests a repaint and fires OnChange.
     void Changed();
 
-    /// Recomputes the layout when it is stale or the size changed.
-    void UpdateLayout();
-    /// The layout as last computed (call UpdateLayout first for a fresh one).
-    const TLedMeterLayout &Layout() const { return FLayout; }
-    bool LayoutStale() const { return FLayoutStale; }
-    /// From the current layout: whether a segment is drawn bright, and where.
-    bool SegmentLit(int Bar, int Segment) const;
-    TSegmentRect SegmentRect(int Bar, int Segment) const;
-
     /// One tick of the auto-zero timer (the timer calls it; so may a test).
     void AutoZeroTimer();
     /// The auto-zero timer while AutoZero is on, else null.
-    QTimer *AutoZeroTimerObject() const { return FAutoZeroTimer.get(); }
+    QTimer *AutoZeroTimerObject() const { return m_autoZeroTimer.get(); }
     /// True while a tick of the auto-zero timer writes the levels, so that
     /// an OnChange handler can tell the meter's own changes from those of
     /// its callers (a direct call of AutoZeroTimer is a caller's).
-    bool AutoZeroTicking() const { return FAutoZeroTicking; }
+    bool AutoZeroTicking() const { return m_autoZeroTicking; }
 
 signals:
     /// After every change of a property, a level or the colour nodes.
     void OnChange(TLedMeter *Sender);
 
 protected:
-    void Paint() override;
-    void Resize() override;
-    void EnabledChanged() override;
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;
 
+    /// Brings the layout (the geometry and the colours of the segments) up
+    /// to date when it is stale or the size has changed. Painting, LevelAt
+    /// and the auto-zero tick call it.
+    void updateLayout();
+    /// Whether the layout must be recomputed before its next use.
+    bool layoutStale() const { return m_layoutStale; }
+    /// The geometry of the layout as last computed.
+    const TLedMeterGeometry &layoutGeometry() const { return m_geometry; }
+    /// The colour node of each segment in the layout as last computed.
+    const std::vector<int> &segmentNodes() const { return m_nodeIndex; }
+
 private:
-    void StartAutoZero();
-    void DrawMeter();
-    void computeLayout();
+    void startAutoZero();
     /// Repaints and fires OnChange without touching the layout (a level
     /// change: the layout does not depend on the levels).
     void levelsChanged();
 
-    TColorNodeCollection *FColorNodes = nullptr;
-    float FMinLevel = 0.0f;
-    std::vector<float> FLevels;
-    int FSegmentSize = 8;
-    int FGapSize = 2;
-    TOrientation FOrientation = loVertical;
-    TStyle FStyle = lsNormal;
-    TLedMeterLayout FLayout;
-    bool FLayoutStale = true;
-    std::unique_ptr<QTimer> FAutoZeroTimer;
-    int FAutoZeroInterval = 50;
-    bool FAutoZeroTicking = false;
+    TColorNodeCollection *m_colorNodes = nullptr;
+    float m_minLevel = 0.0f;
+    std::vector<float> m_levels;
+    int m_segmentSize = 8;
+    int m_gapSize = 2;
+    TOrientation m_orientation = loVertical;
+    TStyle m_style = lsNormal;
+
+    // The layout: kept from one change of size or settings to the next, so
+    // that a paint only fills rectangles.
+    TLedMeterGeometry m_geometry;
+    std::vector<float> m_segmentLevels; ///< the level of each segment
+    std::vector<int> m_nodeIndex;       ///< the colour node of each segment
+    std::vector<QColor> m_onColors;     ///< bright colour of each segment
+    std::vector<QColor> m_offColors;    ///< dark colour of each segment
+    bool m_layoutStale = true;
+
+    std::unique_ptr<QTimer> m_autoZeroTimer;
+    int m_autoZeroInterval = 50;
+    bool m_autoZeroTicking = false;
 };
+
+using TOrientation = TLedMeter::TOrientation;
+using TStyle = TLedMeter::TStyle;

@@ -4,17 +4,17 @@
 
 #include <algorithm>
 
-TCollectionItem::TCollectionItem(TCollection * /*Collection*/) : TPersistent(nullptr) {}
+TCollectionItem::TCollectionItem(TCollection * /*collection*/) {}
 
 TCollectionItem::~TCollectionItem()
 {
-    if (FCollection)
-        FCollection->removeItem(this);
+    if (m_collection)
+        m_collection->removeItem(this);
 }
 
 int TCollectionItem::Index() const
 {
-    return FCollection ? int(FCollection->FItems.indexOf(const_cast<TCollectionItem *>(this))) : -1;
+    return m_collection ? int(m_collection->m_items.indexOf(const_cast<TCollectionItem *>(this))) : -1;
 }
 
 QString TCollectionItem::DisplayName() const
@@ -22,28 +22,27 @@ QString TCollectionItem::DisplayName() const
     return QString::fromLatin1(metaObject()->className());
 }
 
-void TCollectionItem::Changed(bool AllItems)
+void TCollectionItem::Assign(const TCollectionItem * /*source*/) {}
+
+void TCollectionItem::Changed(bool allItems)
 {
-    if (FCollection && FCollection->FUpdateCount == 0)
-        FCollection->Update(AllItems ? nullptr : this);
+    if (m_collection && m_collection->m_updateCount == 0)
+        m_collection->Update(allItems ? nullptr : this);
 }
 
-TCollection::TCollection(TItemFactory ItemClass, QObject *parent)
-    : TPersistent(parent), FItemClass(std::move(ItemClass))
-{
-}
+TCollection::TCollection(TItemClass itemClass, QObject *parent) : QObject(parent), m_itemClass(itemClass) {}
 
 TCollection::~TCollection()
 {
     // Each item reports its removal, but a derived collection is gone by
     // now: only TCollection::Update runs, which does nothing.
-    while (!FItems.isEmpty())
-        delete FItems.last();
+    while (!m_items.isEmpty())
+        delete m_items.last();
 }
 
-TCollectionItem *TCollection::Items(int Index) const
+TCollectionItem *TCollection::Items(int index) const
 {
-    return Index >= 0 && Index < FItems.size() ? FItems[Index] : nullptr;
+    return index >= 0 && index < m_items.size() ? m_items[index] : nullptr;
 }
 
 TCollectionItem *TCollection::Add()
@@ -51,87 +50,79 @@ TCollectionItem *TCollection::Add()
     return Insert(Count());
 }
 
-TCollectionItem *TCollection::Insert(int Index)
+TCollectionItem *TCollection::Insert(int index)
 {
     // The addition is reported before the item is returned, and whoever
     // handles the report may free it.
-    QPointer<TCollectionItem> item = FItemClass(this);
-    insertItem(item, std::clamp(Index, 0, Count()));
+    QPointer<TCollectionItem> item = m_itemClass.create(this);
+    insertItem(item, std::clamp(index, 0, Count()));
     return item;
 }
 
-void TCollection::Delete(int Index)
+void TCollection::Delete(int index)
 {
-    if (Index >= 0 && Index < FItems.size())
-        delete FItems[Index]; // the item takes itself out and reports it
+    if (index >= 0 && index < m_items.size())
+        delete m_items[index]; // the item takes itself out and reports it
 }
 
 void TCollection::Clear()
 {
-    if (FItems.isEmpty())
+    if (m_items.isEmpty())
         return;
     BeginUpdate();
-    while (!FItems.isEmpty())
-        delete FItems.last();
+    while (!m_items.isEmpty())
+        delete m_items.last();
     EndUpdate();
 }
 
 void TCollection::BeginUpdate()
 {
-    ++FUpdateCount;
+    ++m_updateCount;
 }
 
 void TCollection::EndUpdate()
 {
-    if (FUpdateCount > 0 && --FUpdateCount == 0)
+    if (m_updateCount > 0 && --m_updateCount == 0)
         Changed();
 }
 
-void TCollection::Assign(const TPersistent *Source)
+void TCollection::Assign(const TCollection *source)
 {
-    const auto *source = qobject_cast<const TCollection *>(Source);
-    if (!source) {
-        TPersistent::Assign(Source);
-        return;
-    }
-    if (source == this)
+    if (!source || source == this || source->m_itemClass.metaObject != m_itemClass.metaObject)
         return;
     BeginUpdate();
-    struct End
-    {
-        TCollection *c;
-        ~End() { c->EndUpdate(); }
-    } end{this};
-    while (!FItems.isEmpty())
-        delete FItems.last();
-    // No reports until EndUpdate: every item added here stays alive.
+    while (!m_items.isEmpty())
+        delete m_items.last();
+    // No reports until EndUpdate: every item added here stays alive, and
+    // nothing can change the source meanwhile.
     for (int i = 0; i < source->Count(); ++i)
         Add()->Assign(source->Items(i));
+    EndUpdate();
 }
 
-void TCollection::Update(TCollectionItem * /*Item*/) {}
+void TCollection::Update(TCollectionItem * /*item*/) {}
 
 void TCollection::Changed()
 {
-    if (FUpdateCount == 0)
+    if (m_updateCount == 0)
         Update(nullptr);
 }
 
-void TCollection::insertItem(TCollectionItem *Item, int Index)
+void TCollection::insertItem(TCollectionItem *item, int index)
 {
-    Item->FCollection = this;
-    FItems.insert(Index, Item);
+    item->m_collection = this;
+    m_items.insert(index, item);
     Changed();
 }
 
-void TCollection::removeItem(TCollectionItem *Item)
+void TCollection::removeItem(TCollectionItem *item)
 {
-    FItems.removeOne(Item);
-    Item->FCollection = nullptr;
+    m_items.removeOne(item);
+    item->m_collection = nullptr;
     Changed();
 }
 
-TOwnedCollection::TOwnedCollection(QObject *Owner, TItemFactory ItemClass)
-    : TCollection(std::move(ItemClass), nullptr), FOwner(Owner)
+TOwnedCollection::TOwnedCollection(QObject *owner, TItemClass itemClass)
+    : TCollection(itemClass, nullptr), m_owner(owner)
 {
 }

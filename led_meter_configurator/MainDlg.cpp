@@ -166,8 +166,8 @@ void TMainDialog::UpdateControls()
     if (!meter)
         return;
     ui->EditBarcount->setText(QString::number(meter->BarCount()));
-    ui->RadioButtonHorizontal->setChecked(meter->Orientation() == loHorizontal);
-    ui->RadioButtonVertical->setChecked(meter->Orientation() == loVertical);
+    ui->RadioButtonHorizontal->setChecked(meter->Orientation() == TLedMeter::loHorizontal);
+    ui->RadioButtonVertical->setChecked(meter->Orientation() == TLedMeter::loVertical);
 
     QListWidget *list = ui->ListBoxColorNodes;
     int p = SelectedColorNode();
@@ -183,8 +183,8 @@ void TMainDialog::UpdateControls()
     ui->EditMinLevel->setText(FormatLevel(meter->MinLevel()));
     ui->EditSegmentSize->setText(QString::number(meter->SegmentSize()));
     ui->EditGapSize->setText(QString::number(meter->GapSize()));
-    ui->RadioButtonNormal->setChecked(meter->Style() == lsNormal);
-    ui->RadioButtonBiDirectional->setChecked(meter->Style() == lsBiDirectional);
+    ui->RadioButtonNormal->setChecked(meter->Style() == TLedMeter::lsNormal);
+    ui->RadioButtonBiDirectional->setChecked(meter->Style() == TLedMeter::lsBiDirectional);
     ui->EditLevel->setText(FormatLevel(meter->Level()));
     ui->CheckBoxAutoZero->setChecked(meter->AutoZero());
     ui->EditAutoZeroInterval->setText(QString::number(meter->AutoZeroInterval()));
@@ -212,12 +212,12 @@ void TMainDialog::updateCode()
 
 void TMainDialog::RadioButtonNormalClick()
 {
-    LedMeter()->SetStyle(ui->RadioButtonNormal->isChecked() ? lsNormal : lsBiDirectional);
+    LedMeter()->SetStyle(ui->RadioButtonNormal->isChecked() ? TLedMeter::lsNormal : TLedMeter::lsBiDirectional);
 }
 
 void TMainDialog::RadioButtonVerticalClick()
 {
-    LedMeter()->SetOrientation(ui->RadioButtonVertical->isChecked() ? loVertical : loHorizontal);
+    LedMeter()->SetOrientation(ui->RadioButtonVertical->isChecked() ? TLedMeter::loVertical : TLedMeter::loHorizontal);
 }
 
 void TMainDialog::ListBoxColorNodesClick()
@@ -335,7 +335,7 @@ void TMainDialog::ButtonSinusClick()
     TLedMeter *meter = LedMeter();
     const int n = meter->BarCount();
     const double range = meter->LevelRange();
-    if (meter->Style() == lsNormal) {
+    if (meter->Style() == TLedMeter::lsNormal) {
         const float mid = meter->LevelRange() * 0.5f + meter->MinLevel();
         for (int i = 0; i < n; ++i)
             meter->SetLevels(i, Kit::ToSingle(range * std::sin(i * twoPi / n) * 0.5 + double(mid)));

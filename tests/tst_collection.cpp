@@ -2,7 +2,6 @@
 // update notification for changes of one item and of the whole list.
 
 #include "core/Collection.h"
-#include "core/Exceptions.h"
 
 #include <QtTest>
 
@@ -25,18 +24,13 @@ public:
         Changed(false);
     }
     void ChangeAll() { Changed(true); }
+    void Assign(const TCollectionItem *source) override
+    {
+        if (auto *item = qobject_cast<const TValueItem *>(source))
+            SetValue(item->Value());
+    }
 
     static int alive;
-
-protected:
-    void AssignTo(TPersistent *Dest) const override
-    {
-        if (auto *item = qobject_cast<TValueItem *>(Dest)) {
-            item->SetValue(m_value);
-            return;
-        }
-        TCollectionItem::AssignTo(Dest);
-    }
 
 private:
     int m_value = 7;
@@ -73,18 +67,34 @@ public:
     QList<int> updates;
     // What the owner would see: the count at the moment of the update.
     QList<int> countsSeen;
+    // Where the updates are also recorded, to outlive the collection.
+    QList<int> *log = nullptr;
 
 protected:
-    void Update(TCollectionItem *Item) override
+    void Update(TCollectionItem *item) override
     {
-        updates.append(Item ? static_cast<TValueItem *>(Item)->Value() : -1);
+        updates.append(item ? static_cast<TValueItem *>(item)->Value() : -1);
         countsSeen.append(Count());
+        if (log)
+            log->append(updates.last());
     }
 };
 
-class TOtherPersistent : public TPersistent
+// Items of another class.
+class TOtherItem : public TCollectionItem
 {
     Q_OBJECT
+
+public:
+    using TCollectionItem::TCollectionItem;
+};
+
+class TOtherCollection : public TCollection
+{
+    Q_OBJECT
+
+public:
+    TOtherCollection() : TCollection(TCollection::ItemClassOf<TOtherItem>()) {}
 };
 
 } // namespace
@@ -105,7 +115,7 @@ private slots:
     void deletingAnItemDirectly();
     void updateBlocks();
     void assign();
-    void assignRefusesOtherSources();
+    void assignIgnoresOtherSources();
     void destructionFreesEveryItem();
     void ownerAndDisplayName();
 };
@@ -239,18 +249,23 @@ void tst_Collection::assign()
     QVERIFY(dest.updates.isEmpty());
 }
 
-void tst_Collection::assignRefusesOtherSources()
+void tst_Collection::assignIgnoresOtherSources()
 {
+    // A collection of another item class, an item of another class and null
+    // change nothing and report nothing.
     TRecordingCollection c;
-    c.AddValue(1);
-    TOtherPersistent other;
-    try {
-        c.Assign(&other);
-        QFAIL("no error");
-    } catch (const EConvertError &e) {
-        QCOMPARE(e.Message(), QStringLiteral("Cannot assign a TOtherPersistent to a TRecordingCollection."));
-    }
+    TValueItem *item = c.AddValue(1);
+    c.updates.clear();
+    TOtherCollection other;
+    other.Add();
+    QCOMPARE(other.ItemMetaObject(), &TOtherItem::staticMetaObject);
+    QCOMPARE(c.ItemMetaObject(), &TValueItem::staticMetaObject);
+    c.Assign(&other);
+    c.Assign(nullptr);
+    item->Assign(other.Items(0));
+    item->Assign(nullptr);
     QCOMPARE(c.values(), QList<int>({1}));
+    QVERIFY(c.updates.isEmpty());
 }
 
 void tst_Collection::destructionFreesEveryItem()
@@ -271,9 +286,12 @@ void tst_Collection::destructionFreesEveryItem()
             countsLeft << collection->Count();
         });
     }
+    QList<int> log;
+    c->log = &log;
     delete c;
     QCOMPARE(TValueItem::alive, 0);
     QCOMPARE(countsLeft, QList<int>({2, 1, 0}));
+    QVERIFY(log.isEmpty()); // destruction reports nothing
 }
 
 void tst_Collection::ownerAndDisplayName()

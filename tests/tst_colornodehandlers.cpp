@@ -7,6 +7,7 @@
 
 #include "controls/LedMeter.h"
 #include "core/Collection.h"
+#include "tests/TestLedMeter.h"
 
 #include <QPointer>
 #include <QRandomGenerator>
@@ -403,8 +404,8 @@ public:
         }
         const float top = c->Count() ? c->Items(c->Count() - 1)->Level() : 0.0f;
         check(sameBits(m_meter.MaxLevel(), top), "MaxLevel is not the last node's level");
-        m_meter.UpdateLayout();
-        for (int index : m_meter.Layout().NodeIndex)
+        m_meter.updateLayout();
+        for (int index : m_meter.segmentNodes())
             check(index >= 0 && index < std::max(c->Count(), 1), "the colour table names a missing node");
         check(c->UpdateCount() == 0, "an update was left open");
     }
@@ -434,7 +435,7 @@ private:
     }
 
     QRandomGenerator m_rng;
-    TLedMeter m_meter;
+    TestLedMeter m_meter;
     TLedMeter m_source;
     int m_depth = 0;
     int m_notices = 0;

@@ -4,7 +4,7 @@
 // and LevelAt.
 
 #include "controls/LedMeter.h"
-#include "core/Exceptions.h"
+#include "tests/TestLedMeter.h"
 
 #include <QSignalSpy>
 #include <QVBoxLayout>
@@ -14,6 +14,8 @@
 
 namespace {
 
+using TSegmentRect = TLedMeterGeometry::TSegmentRect;
+
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 const QRgb kParent = qRgb(255, 0, 255); // what the "parent" shows through gaps
 
@@ -21,6 +23,23 @@ QRgb rgb(TGraphicsColor c)
 {
     return DisplayControls::ColorToOpaquePixel(c);
 }
+
+// Items of a class other than TColorNode, in a collection of their own.
+class TForeignItem : public TCollectionItem
+{
+    Q_OBJECT
+
+public:
+    using TCollectionItem::TCollectionItem;
+};
+
+class TForeignItems : public TCollection
+{
+    Q_OBJECT
+
+public:
+    TForeignItems() : TCollection(TCollection::ItemClassOf<TForeignItem>()) {}
+};
 
 // The meter painted on a magenta surface, without any background of its own.
 QImage render(TLedMeter &meter)
@@ -36,26 +55,36 @@ QPoint centre(const TSegmentRect &r)
     return QPoint(int((r.Left + r.Right - 1) / 2), int((r.Top + r.Bottom - 1) / 2));
 }
 
+// The segments of a bar that the meter draws bright.
 QList<int> litSegments(const TLedMeter &meter, int bar)
 {
+    const TLedMeterGeometry geometry(meter.size(), meter);
     QList<int> lit;
-    for (int k = 0; k < meter.Layout().SegmentCount; ++k)
-        if (meter.SegmentLit(bar, k))
+    for (int k = 0; k < geometry.SegmentCount(); ++k)
+        if (meter.isEnabled() && geometry.IsLit(k, meter.Levels(bar)))
             lit.append(k);
     return lit;
 }
 
-QList<int> nodeIndices(const TLedMeter &meter)
+// SegmentSize, SegmentPitch, SegmentCount, BarWidth, BarPitch, Offset,
+// BarsExtent, SegmentsExtent, CenterSegment
+QList<qint64> figuresOf(const TLedMeterGeometry &g)
 {
-    return QList<int>(meter.Layout().NodeIndex.begin(), meter.Layout().NodeIndex.end());
+    return {g.SegmentSize(), g.SegmentPitch(), g.SegmentCount(),   g.BarWidth(),     g.BarPitch(),
+            g.Offset(),      g.BarsExtent(),   g.SegmentsExtent(), g.CenterSegment()};
+}
+
+QList<int> nodeIndices(const TestLedMeter &meter)
+{
+    return QList<int>(meter.segmentNodes().begin(), meter.segmentNodes().end());
 }
 
 // A meter of the given size, orientation and style (the orientation is set
 // first, so that its swap of width and height is overridden).
-std::unique_ptr<TLedMeter> makeMeter(int width, int height, TOrientation orientation = loVertical,
-                                     TStyle style = lsNormal)
+std::unique_ptr<TestLedMeter> makeMeter(int width, int height, TOrientation orientation = TLedMeter::loVertical,
+                                       TStyle style = TLedMeter::lsNormal)
 {
-    auto meter = std::make_unique<TLedMeter>();
+    auto meter = std::make_unique<TestLedMeter>();
     meter->SetOrientation(orientation);
     meter->SetStyle(style);
     meter->resize(width, height);
@@ -73,6 +102,7 @@ private slots:
     void colorNode();
     void colorNodeAssign();
     void nodeChangesReachTheMeter();
+    void destructionFiresNothing();
     void schemes_data();
     void schemes();
     void unknownSchemeLeavesNoNodes();
@@ -101,6 +131,8 @@ private slots:
     void drawsOnlySegments();
     void emptyNodesDrawNothing();
     void bidirectionalDrawOrder();
+    void partialPaints_data();
+    void partialPaints();
 
     void levelAt_data();
     void levelAt();
@@ -109,29 +141,29 @@ private slots:
 
 void tst_LedMeter::defaults()
 {
-    TLedMeter meter;
+    TestLedMeter meter;
     QCOMPARE(meter.size(), QSize(20, 100));
     QCOMPARE(meter.BarCount(), 1);
     QCOMPARE(meter.Level(), 0.0f);
     QCOMPARE(meter.MinLevel(), 0.0f);
     QCOMPARE(meter.SegmentSize(), 8);
     QCOMPARE(meter.GapSize(), 2);
-    QCOMPARE(meter.Orientation(), loVertical);
-    QCOMPARE(meter.Style(), lsNormal);
+    QCOMPARE(meter.Orientation(), TLedMeter::loVertical);
+    QCOMPARE(meter.Style(), TLedMeter::lsNormal);
     QCOMPARE(meter.AutoZero(), false);
     QVERIFY(!meter.AutoZeroTimerObject());
     QCOMPARE(meter.AutoZeroInterval(), 50);
     QCOMPARE(meter.ColorNodes()->Count(), 3);
     QCOMPARE(meter.MaxLevel(), 1.0f);
     QCOMPARE(meter.LevelRange(), 1.0f);
-    QVERIFY(meter.LayoutStale());
+    QVERIFY(meter.layoutStale());
     QVERIFY(!meter.parentWidget());
     // The declared properties, for the form storage of a host program.
     QCOMPARE(meter.property("BarCount").toInt(), 1);
-    QCOMPARE(meter.property("Orientation").value<TOrientation>(), loVertical);
+    QCOMPARE(meter.property("Orientation").value<TOrientation>(), TLedMeter::loVertical);
     QCOMPARE(meter.property("MaxLevel").toFloat(), 1.0f);
-    QVERIFY(meter.setProperty("Style", QVariant::fromValue(lsBiDirectional)));
-    QCOMPARE(meter.Style(), lsBiDirectional);
+    QVERIFY(meter.setProperty("Style", QVariant::fromValue(TLedMeter::lsBiDirectional)));
+    QCOMPARE(meter.Style(), TLedMeter::lsBiDirectional);
     QVERIFY(meter.setProperty("GapSize", 3));
     QCOMPARE(meter.GapSize(), 3);
 }
@@ -164,27 +196,34 @@ void tst_LedMeter::colorNodeAssign()
     QCOMPARE(b->OffColor(), TGraphicsColor(0x000040));
     QCOMPARE(b->Level(), 0.25f);
 
-    TColorNodeCollection other(nullptr);
-    QVERIFY_THROWS_EXCEPTION(EConvertError, other.Assign(a)); // a node is no collection
-    QVERIFY_THROWS_EXCEPTION(EConvertError, a->Assign(&other)); // nor a collection a node
+    // Items of another class are ignored, and so are collections of them.
+    TForeignItems foreign;
+    foreign.Add();
+    b->SetLevel(0.5f);
+    b->Assign(foreign.Items(0));
+    QCOMPARE(b->Level(), 0.5f);
+    QCOMPARE(b->OnColor(), TGraphicsColor(0x0000FF));
+    nodes.Assign(&foreign);
+    QCOMPARE(nodes.Count(), 2);
+    QCOMPARE(nodes.Items(1), b);
 }
 
 void tst_LedMeter::nodeChangesReachTheMeter()
 {
-    TLedMeter meter;
+    TestLedMeter meter;
     QSignalSpy changes(&meter, &TLedMeter::OnChange);
     TColorNode *node = meter.ColorNodes()->Items(1);
-    meter.UpdateLayout();
+    meter.updateLayout();
     node->SetLevel(0.75f); // its current value
     node->SetOnColor(node->OnColor());
     node->SetOffColor(node->OffColor());
     QCOMPARE(changes.count(), 0);
-    QVERIFY(!meter.LayoutStale());
+    QVERIFY(!meter.layoutStale());
 
     node->SetLevel(0.7f);
     QCOMPARE(changes.count(), 1);
     QCOMPARE(changes.first().first().value<TLedMeter *>(), &meter);
-    QVERIFY(meter.LayoutStale());
+    QVERIFY(meter.layoutStale());
     node->SetOnColor(0x123456);
     node->SetOffColor(0x654321);
     QCOMPARE(changes.count(), 3);
@@ -198,6 +237,17 @@ void tst_LedMeter::nodeChangesReachTheMeter()
     QCOMPARE(changes.count(), 7);
     meter.ColorNodes()->Clear();
     QCOMPARE(changes.count(), 8);
+}
+
+void tst_LedMeter::destructionFiresNothing()
+{
+    // The nodes go with the meter without a change notice.
+    auto *meter = new TLedMeter;
+    meter->SetAutoZero(true);
+    int changes = 0;
+    connect(meter, &TLedMeter::OnChange, this, [&changes] { ++changes; });
+    delete meter;
+    QCOMPARE(changes, 0);
 }
 
 void tst_LedMeter::schemes_data()
@@ -274,13 +324,13 @@ void tst_LedMeter::maxLevelAndRange()
     meter.SetMinLevel(-0.5f);
     QCOMPARE(meter.MinLevel(), -0.5f);
     QCOMPARE(meter.LevelRange(), 1.5f);
-    meter.SetStyle(lsBiDirectional);
+    meter.SetStyle(TLedMeter::lsBiDirectional);
     QCOMPARE(meter.MinLevel(), -1.0f);
     QCOMPARE(meter.LevelRange(), 2.0f);
     // The minimum is stored in either style.
     meter.SetMinLevel(0.25f);
     QCOMPARE(meter.MinLevel(), -1.0f);
-    meter.SetStyle(lsNormal);
+    meter.SetStyle(TLedMeter::lsNormal);
     QCOMPARE(meter.MinLevel(), 0.25f);
     // The last node by position, not the largest.
     meter.ColorNodes()->Items(2)->SetLevel(0.6f);
@@ -289,7 +339,7 @@ void tst_LedMeter::maxLevelAndRange()
     meter.ColorNodes()->Clear();
     QCOMPARE(meter.MaxLevel(), 0.0f);
     QCOMPARE(meter.LevelRange(), -0.25f);
-    meter.SetStyle(lsBiDirectional);
+    meter.SetStyle(TLedMeter::lsBiDirectional);
     QCOMPARE(meter.LevelRange(), 0.0f);
 }
 
@@ -338,12 +388,12 @@ void tst_LedMeter::orientationSwapsSize()
 {
     TLedMeter meter;
     QSignalSpy changes(&meter, &TLedMeter::OnChange);
-    meter.SetOrientation(loHorizontal);
+    meter.SetOrientation(TLedMeter::loHorizontal);
     QCOMPARE(meter.size(), QSize(100, 20));
     QCOMPARE(changes.count(), 1);
-    meter.SetOrientation(loHorizontal);
+    meter.SetOrientation(TLedMeter::loHorizontal);
     QCOMPARE(meter.size(), QSize(100, 20));
-    meter.SetOrientation(loVertical);
+    meter.SetOrientation(TLedMeter::loVertical);
     QCOMPARE(meter.size(), QSize(20, 100));
 
     // A layout that places the meter keeps deciding its size.
@@ -356,7 +406,7 @@ void tst_LedMeter::orientationSwapsSize()
     parent.show();
     QVERIFY(QTest::qWaitForWindowExposed(&parent));
     QCOMPARE(placed->geometry(), QRect(10, 10, 40, 180));
-    placed->SetOrientation(loHorizontal);
+    placed->SetOrientation(TLedMeter::loHorizontal);
     QCOMPARE(placed->geometry(), QRect(10, 10, 40, 180));
 }
 
@@ -369,8 +419,8 @@ void tst_LedMeter::unchangedValuesFireNothing_data()
     QTest::newRow("BarCount") << QByteArray("BarCount") << QVariant(1);
     QTest::newRow("SegmentSize") << QByteArray("SegmentSize") << QVariant(8);
     QTest::newRow("GapSize") << QByteArray("GapSize") << QVariant(2);
-    QTest::newRow("Orientation") << QByteArray("Orientation") << QVariant::fromValue(loVertical);
-    QTest::newRow("Style") << QByteArray("Style") << QVariant::fromValue(lsNormal);
+    QTest::newRow("Orientation") << QByteArray("Orientation") << QVariant::fromValue(TLedMeter::loVertical);
+    QTest::newRow("Style") << QByteArray("Style") << QVariant::fromValue(TLedMeter::lsNormal);
     QTest::newRow("AutoZero") << QByteArray("AutoZero") << QVariant(false);
     QTest::newRow("AutoZeroInterval same") << QByteArray("AutoZeroInterval") << QVariant(50);
     QTest::newRow("AutoZeroInterval new") << QByteArray("AutoZeroInterval") << QVariant(80);
@@ -380,26 +430,26 @@ void tst_LedMeter::unchangedValuesFireNothing()
 {
     QFETCH(QByteArray, property);
     QFETCH(QVariant, value);
-    TLedMeter meter;
-    meter.UpdateLayout();
+    TestLedMeter meter;
+    meter.updateLayout();
     QSignalSpy changes(&meter, &TLedMeter::OnChange);
     QVERIFY(meter.setProperty(property, value));
     QCOMPARE(changes.count(), 0);
-    QVERIFY(!meter.LayoutStale());
+    QVERIFY(!meter.layoutStale());
 }
 
 void tst_LedMeter::changedMarksStaleBeforeFiring()
 {
-    TLedMeter meter;
-    meter.UpdateLayout();
+    TestLedMeter meter;
+    meter.updateLayout();
     bool staleInHandler = false;
-    connect(&meter, &TLedMeter::OnChange, this, [&](TLedMeter *m) { staleInHandler = m->LayoutStale(); });
+    connect(&meter, &TLedMeter::OnChange, this, [&] { staleInHandler = meter.layoutStale(); });
     meter.SetGapSize(3);
     QVERIFY(staleInHandler);
     // Levels do not touch the layout, which does not depend on them.
-    meter.UpdateLayout();
+    meter.updateLayout();
     meter.SetLevel(0.5f);
-    QVERIFY(!meter.LayoutStale());
+    QVERIFY(!meter.layoutStale());
 }
 
 void tst_LedMeter::levelsAreNotValidated()
@@ -419,25 +469,25 @@ void tst_LedMeter::levelsAreNotValidated()
 
 void tst_LedMeter::resizeAndEnabled()
 {
-    TLedMeter meter;
+    TestLedMeter meter;
     meter.show();
     QVERIFY(QTest::qWaitForWindowExposed(&meter));
-    meter.UpdateLayout();
+    meter.updateLayout();
     QSignalSpy changes(&meter, &TLedMeter::OnChange);
     meter.resize(30, 120);
-    QVERIFY(meter.LayoutStale());
-    meter.UpdateLayout();
-    QCOMPARE(meter.Layout().SegmentCount, 12);
+    QVERIFY(meter.layoutStale());
+    meter.updateLayout();
+    QCOMPARE(meter.layoutGeometry().SegmentCount(), 12);
     meter.setEnabled(false);
     meter.setEnabled(true);
     QCOMPARE(changes.count(), 0);
     // A hidden meter gets its resize event late; the layout follows the
     // size all the same.
-    TLedMeter hidden;
-    hidden.UpdateLayout();
+    TestLedMeter hidden;
+    hidden.updateLayout();
     hidden.resize(20, 200);
-    hidden.UpdateLayout();
-    QCOMPARE(hidden.Layout().SegmentCount, 20);
+    hidden.updateLayout();
+    QCOMPARE(hidden.layoutGeometry().SegmentCount(), 20);
 }
 
 void tst_LedMeter::nodeLookup_data()
@@ -484,10 +534,10 @@ void tst_LedMeter::layoutNodeIndex_data()
     QTest::addColumn<int>("scheme");
     QTest::addColumn<TStyle>("style");
     QTest::addColumn<QList<int>>("expected");
-    QTest::newRow("Sound normal") << 1 << lsNormal << QList<int>{0, 0, 0, 0, 0, 1, 1, 2, 2, 2};
-    QTest::newRow("Sound bi-directional") << 1 << lsBiDirectional << QList<int>{2, 1, 0, 0, 0, 0, 0, 1, 2};
-    QTest::newRow("Simple normal") << 0 << lsNormal << QList<int>(10, 0);
-    QTest::newRow("Rainbow normal") << 2 << lsNormal << QList<int>{0, 0, 1, 1, 2, 3, 3, 4, 5, 5};
+    QTest::newRow("Sound normal") << 1 << TLedMeter::lsNormal << QList<int>{0, 0, 0, 0, 0, 1, 1, 2, 2, 2};
+    QTest::newRow("Sound bi-directional") << 1 << TLedMeter::lsBiDirectional << QList<int>{2, 1, 0, 0, 0, 0, 0, 1, 2};
+    QTest::newRow("Simple normal") << 0 << TLedMeter::lsNormal << QList<int>(10, 0);
+    QTest::newRow("Rainbow normal") << 2 << TLedMeter::lsNormal << QList<int>{0, 0, 1, 1, 2, 3, 3, 4, 5, 5};
 }
 
 void tst_LedMeter::layoutNodeIndex()
@@ -495,9 +545,9 @@ void tst_LedMeter::layoutNodeIndex()
     QFETCH(int, scheme);
     QFETCH(TStyle, style);
     QFETCH(QList<int>, expected);
-    auto meter = makeMeter(20, 100, loVertical, style);
+    auto meter = makeMeter(20, 100, TLedMeter::loVertical, style);
     meter->LoadColorScheme(scheme);
-    meter->UpdateLayout();
+    meter->updateLayout();
     QCOMPARE(nodeIndices(*meter), expected);
 }
 
@@ -509,15 +559,13 @@ void tst_LedMeter::layout_data()
     QTest::addColumn<int>("bars");
     QTest::addColumn<int>("segmentSize");
     QTest::addColumn<int>("gap");
-    // SegmentSize, SegmentPitch, SegmentCount, BarWidth, BarPitch, Offset,
-    // BarsExtent, SegmentsExtent, Half
-    QTest::addColumn<QList<qint64>>("figures");
+    QTest::addColumn<QList<qint64>>("figures"); // as figuresOf gives them
     QTest::addColumn<float>("levelStep");
 
-    const auto v = loVertical;
-    const auto h = loHorizontal;
-    const auto n = lsNormal;
-    const auto b = lsBiDirectional;
+    const auto v = TLedMeter::loVertical;
+    const auto h = TLedMeter::loHorizontal;
+    const auto n = TLedMeter::lsNormal;
+    const auto b = TLedMeter::lsBiDirectional;
     QTest::newRow("new meter") << v << n << QSize(20, 100) << 1 << 8 << 2
                                << QList<qint64>{8, 10, 10, 20, 22, 0, 22, 100, 0} << 1.0f / 9.0f;
     QTest::newRow("horizontal") << h << n << QSize(100, 20) << 1 << 8 << 2
@@ -579,27 +627,33 @@ void tst_LedMeter::layout()
     meter->SetBarCount(bars);
     meter->SetSegmentSize(segmentSize);
     meter->SetGapSize(gap);
-    meter->UpdateLayout();
-    const TLedMeterLayout &L = meter->Layout();
-    QCOMPARE(L.ClientRect, (TRect{0, 0, size.width(), size.height()}));
-    QCOMPARE(L.BarCount, bars);
-    QCOMPARE(L.Gap, gap);
-    const QList<qint64> actual{L.SegmentSize, L.SegmentPitch, L.SegmentCount, L.BarWidth, L.BarPitch,
-                               L.Offset,      L.BarsExtent,   L.SegmentsExtent, L.Half};
-    QCOMPARE(actual, figures);
-    QCOMPARE(L.LevelStep, levelStep);
-    QCOMPARE(qsizetype(L.NodeIndex.size()), qsizetype(L.SegmentCount));
-    QVERIFY(!meter->LayoutStale());
+    meter->updateLayout();
+    const TLedMeterGeometry &L = meter->layoutGeometry();
+    QCOMPARE(L.ClientSize(), size);
+    QCOMPARE(L.BarCount(), bars);
+    QCOMPARE(L.Gap(), gap);
+    QCOMPARE(figuresOf(L), figures);
+    QCOMPARE(L.LevelStep(), levelStep);
+    // The meter's Geometry is the same, and so is the geometry of the size
+    // computed for a meter of another size.
+    QCOMPARE(figuresOf(TLedMeterGeometry(meter->size(), *meter)), figures);
+    auto other = makeMeter(size.height() + 7, size.width() + 3, orientation, style);
+    other->SetBarCount(bars);
+    other->SetSegmentSize(segmentSize);
+    other->SetGapSize(gap);
+    QCOMPARE(figuresOf(TLedMeterGeometry(size, *other)), figures);
+    QCOMPARE(qsizetype(meter->segmentNodes().size()), qsizetype(L.SegmentCount()));
+    QVERIFY(!meter->layoutStale());
 
     // Painting works on it: the segment that is always lit (segment 0, or
     // the centre one in bi-directional style) shows its node's bright colour
     // in its middle, where that lies on the control.
     const QImage image = render(*meter);
-    const int lit = style == lsBiDirectional ? L.Half : 0;
-    const TSegmentRect r = meter->SegmentRect(0, lit);
+    const int lit = style == TLedMeter::lsBiDirectional ? L.CenterSegment() : 0;
+    const TSegmentRect r = L.SegmentRect(0, lit);
     const QPoint middle = centre(r);
     if (r.Right > r.Left && r.Bottom > r.Top && QRect(QPoint(0, 0), size).contains(middle)) {
-        const TColorNode *node = meter->ColorNodes()->Items(L.NodeIndex[size_t(lit)]);
+        const TColorNode *node = meter->ColorNodes()->Items(meter->segmentNodes()[size_t(lit)]);
         QCOMPARE(image.pixel(middle), rgb(node->OnColor()));
     }
 
@@ -609,15 +663,16 @@ void tst_LedMeter::layout()
     // and the segment at the corner.
     int bar = -7, segment = -7;
     float level = -7.0f;
-    const bool inside = 0 < L.BarsExtent && L.Offset <= 0 && 0 < L.Offset + L.SegmentsExtent;
+    const bool inside = 0 < L.BarsExtent() && L.Offset() <= 0 && 0 < L.Offset() + L.SegmentsExtent();
     QCOMPARE(meter->LevelAt(0, 0, bar, segment, level), inside);
     if (inside) {
-        const bool vertical = orientation == loVertical;
-        const qint64 expectedSegment = vertical ? (L.Offset + L.SegmentsExtent) / L.SegmentPitch
-                                                : -L.Offset / L.SegmentPitch;
+        const bool vertical = orientation == TLedMeter::loVertical;
+        const qint64 expectedSegment = vertical ? (L.Offset() + L.SegmentsExtent()) / L.SegmentPitch()
+                                                : -L.Offset() / L.SegmentPitch();
         QCOMPARE(bar, vertical ? 0 : bars - 1);
         QCOMPARE(qint64(segment), expectedSegment);
-        QCOMPARE(level, style == lsNormal ? float(segment) * levelStep : float(segment - L.Half) * levelStep);
+        QCOMPARE(level, style == TLedMeter::lsNormal ? float(segment) * levelStep
+                                                     : float(segment - L.CenterSegment()) * levelStep);
     } else {
         QCOMPARE(bar, -7); // untouched
         QCOMPARE(segment, -7);
@@ -628,27 +683,26 @@ void tst_LedMeter::layout()
 void tst_LedMeter::segmentGeometry()
 {
     TLedMeter meter;
-    meter.UpdateLayout();
-    QCOMPARE(meter.SegmentRect(0, 0), (TSegmentRect{0, 92, 20, 100}));
-    QCOMPARE(meter.SegmentRect(0, 9), (TSegmentRect{0, 2, 20, 10}));
+    const TLedMeterGeometry g(meter.size(), meter);
+    QCOMPARE(g.SegmentRect(0, 0), (TSegmentRect{0, 92, 20, 100}));
+    QCOMPARE(g.SegmentRect(0, 9), (TSegmentRect{0, 2, 20, 10}));
 
     // Horizontal with two bars and a remainder: bar 0 at the bottom, segment
     // 0 at the left, the empty remainder at the top.
-    auto h = makeMeter(105, 25, loHorizontal);
+    auto h = makeMeter(105, 25, TLedMeter::loHorizontal);
     h->SetBarCount(2);
-    h->UpdateLayout();
-    QCOMPARE(h->Layout().Offset, qint64(2));
-    QCOMPARE(h->Layout().BarWidth, qint64(11));
-    QCOMPARE(h->SegmentRect(0, 0), (TSegmentRect{2, 14, 10, 25}));
-    QCOMPARE(h->SegmentRect(1, 0), (TSegmentRect{2, 1, 10, 12}));
-    QCOMPARE(h->SegmentRect(1, 9), (TSegmentRect{92, 1, 100, 12}));
+    const TLedMeterGeometry hg(h->size(), *h);
+    QCOMPARE(hg.Offset(), qint64(2));
+    QCOMPARE(hg.BarWidth(), qint64(11));
+    QCOMPARE(hg.SegmentRect(0, 0), (TSegmentRect{2, 14, 10, 25}));
+    QCOMPARE(hg.SegmentRect(1, 0), (TSegmentRect{2, 1, 10, 12}));
+    QCOMPARE(hg.SegmentRect(1, 9), (TSegmentRect{92, 1, 100, 12}));
 
     // Vertical with two bars: bar 0 at the left, the remainder at the right.
     auto v = makeMeter(45, 100);
     v->SetBarCount(2);
-    v->UpdateLayout();
-    QCOMPARE(v->SegmentRect(0, 0), (TSegmentRect{0, 92, 21, 100}));
-    QCOMPARE(v->SegmentRect(1, 0), (TSegmentRect{23, 92, 44, 100}));
+    QCOMPARE(TLedMeterGeometry(v->size(), *v).SegmentRect(0, 0), (TSegmentRect{0, 92, 21, 100}));
+    QCOMPARE(TLedMeterGeometry(v->size(), *v).SegmentRect(1, 0), (TSegmentRect{23, 92, 44, 100}));
 
     const QImage image = render(*v);
     QCOMPARE(image.pixel(44, 95), kParent); // the remainder
@@ -663,24 +717,24 @@ void tst_LedMeter::lighting_data()
     QTest::addColumn<float>("level");
     QTest::addColumn<QList<int>>("lit");
 
-    for (TOrientation o : {loVertical, loHorizontal}) {
-        const char *on = o == loVertical ? "vertical" : "horizontal";
-        QTest::addRow("%s normal 0.5", on) << o << lsNormal << 0.5f << QList<int>{0, 1, 2, 3, 4};
-        QTest::addRow("%s normal 0", on) << o << lsNormal << 0.0f << QList<int>{0};
-        QTest::addRow("%s normal 1/9", on) << o << lsNormal << 1.0f / 9.0f << QList<int>{0, 1};
-        QTest::addRow("%s normal below", on) << o << lsNormal << -1.0f << QList<int>{0};
-        QTest::addRow("%s normal above", on) << o << lsNormal << 2.0f << QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
-        QTest::addRow("%s normal NaN", on) << o << lsNormal << kNaN << QList<int>{0};
+    for (TOrientation o : {TLedMeter::loVertical, TLedMeter::loHorizontal}) {
+        const char *on = o == TLedMeter::loVertical ? "vertical" : "horizontal";
+        QTest::addRow("%s normal 0.5", on) << o << TLedMeter::lsNormal << 0.5f << QList<int>{0, 1, 2, 3, 4};
+        QTest::addRow("%s normal 0", on) << o << TLedMeter::lsNormal << 0.0f << QList<int>{0};
+        QTest::addRow("%s normal 1/9", on) << o << TLedMeter::lsNormal << 1.0f / 9.0f << QList<int>{0, 1};
+        QTest::addRow("%s normal below", on) << o << TLedMeter::lsNormal << -1.0f << QList<int>{0};
+        QTest::addRow("%s normal above", on) << o << TLedMeter::lsNormal << 2.0f << QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+        QTest::addRow("%s normal NaN", on) << o << TLedMeter::lsNormal << kNaN << QList<int>{0};
         QTest::addRow("%s normal infinite", on)
-            << o << lsNormal << std::numeric_limits<float>::infinity() << QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
-        QTest::addRow("%s bi 0.5", on) << o << lsBiDirectional << 0.5f << QList<int>{4, 5, 6};
-        QTest::addRow("%s bi -0.5", on) << o << lsBiDirectional << -0.5f << QList<int>{2, 3, 4};
-        QTest::addRow("%s bi 0", on) << o << lsBiDirectional << 0.0f << QList<int>{4};
-        QTest::addRow("%s bi 1", on) << o << lsBiDirectional << 1.0f << QList<int>{4, 5, 6, 7, 8};
-        QTest::addRow("%s bi -1", on) << o << lsBiDirectional << -1.0f << QList<int>{0, 1, 2, 3, 4};
-        QTest::addRow("%s bi NaN", on) << o << lsBiDirectional << kNaN << QList<int>{4};
+            << o << TLedMeter::lsNormal << std::numeric_limits<float>::infinity() << QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+        QTest::addRow("%s bi 0.5", on) << o << TLedMeter::lsBiDirectional << 0.5f << QList<int>{4, 5, 6};
+        QTest::addRow("%s bi -0.5", on) << o << TLedMeter::lsBiDirectional << -0.5f << QList<int>{2, 3, 4};
+        QTest::addRow("%s bi 0", on) << o << TLedMeter::lsBiDirectional << 0.0f << QList<int>{4};
+        QTest::addRow("%s bi 1", on) << o << TLedMeter::lsBiDirectional << 1.0f << QList<int>{4, 5, 6, 7, 8};
+        QTest::addRow("%s bi -1", on) << o << TLedMeter::lsBiDirectional << -1.0f << QList<int>{0, 1, 2, 3, 4};
+        QTest::addRow("%s bi NaN", on) << o << TLedMeter::lsBiDirectional << kNaN << QList<int>{4};
         QTest::addRow("%s bi -infinite", on)
-            << o << lsBiDirectional << -std::numeric_limits<float>::infinity() << QList<int>{0, 1, 2, 3, 4};
+            << o << TLedMeter::lsBiDirectional << -std::numeric_limits<float>::infinity() << QList<int>{0, 1, 2, 3, 4};
     }
 }
 
@@ -691,21 +745,22 @@ void tst_LedMeter::lighting()
     QFETCH(float, level);
     QFETCH(QList<int>, lit);
 
-    const bool vertical = orientation == loVertical;
+    const bool vertical = orientation == TLedMeter::loVertical;
     auto meter = makeMeter(vertical ? 20 : 100, vertical ? 100 : 20, orientation, style);
     meter->SetBarCount(2);
     meter->SetLevels(1, level);
-    meter->UpdateLayout();
     QCOMPARE(litSegments(*meter, 1), lit);
-    QCOMPARE(litSegments(*meter, 0), style == lsNormal ? QList<int>{0} : QList<int>{4}); // level 0
+    QCOMPARE(litSegments(*meter, 0), style == TLedMeter::lsNormal ? QList<int>{0} : QList<int>{4}); // level 0
 
     // The picture: every segment of bar 1 in its node's bright or dark colour.
     const QImage image = render(*meter);
     const TColorNodeCollection *nodes = meter->ColorNodes();
-    for (int k = 0; k < meter->Layout().SegmentCount; ++k) {
-        const TColorNode *node = nodes->Items(meter->Layout().NodeIndex[size_t(k)]);
+    meter->updateLayout();
+    const TLedMeterGeometry &g = meter->layoutGeometry();
+    for (int k = 0; k < g.SegmentCount(); ++k) {
+        const TColorNode *node = nodes->Items(meter->segmentNodes()[size_t(k)]);
         const QRgb expected = rgb(lit.contains(k) ? node->OnColor() : node->OffColor());
-        const TSegmentRect r = meter->SegmentRect(1, k);
+        const TSegmentRect r = g.SegmentRect(1, k);
         QCOMPARE(image.pixel(centre(r)), expected);
         QCOMPARE(image.pixel(int(r.Left), int(r.Top)), expected);
         QCOMPARE(image.pixel(int(r.Right - 1), int(r.Bottom - 1)), expected);
@@ -717,7 +772,6 @@ void tst_LedMeter::disabledMeterIsDark()
     TLedMeter meter;
     meter.SetLevel(1.0f);
     meter.setEnabled(false);
-    meter.UpdateLayout();
     QVERIFY(litSegments(meter, 0).isEmpty());
     const QImage image = render(meter);
     QCOMPARE(image.pixel(10, 95), rgb(0x1E3019)); // segment 0, dark
@@ -734,8 +788,7 @@ void tst_LedMeter::drawsOnlySegments()
     auto meter = makeMeter(23, 105);
     meter->SetLevel(0.5f);
     const QImage image = render(*meter);
-    meter->UpdateLayout();
-    QCOMPARE(meter->Layout().Offset, qint64(2));
+    QCOMPARE(TLedMeterGeometry(meter->size(), *meter).Offset(), qint64(2));
     QCOMPARE(image.pixel(10, 0), kParent);   // offset margin at the top
     QCOMPARE(image.pixel(10, 104), kParent); // and at the bottom
     QCOMPARE(image.pixel(10, 102), rgb(0x91FF96));
@@ -759,24 +812,79 @@ void tst_LedMeter::bidirectionalDrawOrder()
     // With overlapping segments (a negative gap) the order of drawing shows:
     // from the centre up, then from below the centre down; so each segment
     // below the centre covers the one above it.
-    auto meter = makeMeter(10, 50, loVertical, lsBiDirectional);
+    auto meter = makeMeter(10, 50, TLedMeter::loVertical, TLedMeter::lsBiDirectional);
     meter->LoadColorScheme(0);
     meter->ColorNodes()->Items(0)->SetOffColor(0x000080);
     meter->SetSegmentSize(10);
     meter->SetGapSize(-4); // pitch 6, count (50 - 4) / 6 = 7, centre 3
-    meter->UpdateLayout();
-    QCOMPARE(meter->Layout().SegmentCount, 7);
+    const TLedMeterGeometry g(meter->size(), *meter);
+    QCOMPARE(g.SegmentCount(), 7);
     const QImage image = render(*meter);
     // Only the centre, segment 3 (y 18..28), is lit. Segment 4 (y 12..22)
     // is drawn after it and covers its upper rows; segment 2 (y 24..34) is
     // drawn after segment 4 and covers its lower rows.
-    QCOMPARE(meter->SegmentRect(0, 3), (TSegmentRect{0, 18, 10, 28}));
-    QCOMPARE(meter->SegmentRect(0, 4), (TSegmentRect{0, 12, 10, 22}));
-    QCOMPARE(meter->SegmentRect(0, 2), (TSegmentRect{0, 24, 10, 34}));
+    QCOMPARE(g.SegmentRect(0, 3), (TSegmentRect{0, 18, 10, 28}));
+    QCOMPARE(g.SegmentRect(0, 4), (TSegmentRect{0, 12, 10, 22}));
+    QCOMPARE(g.SegmentRect(0, 2), (TSegmentRect{0, 24, 10, 34}));
     QCOMPARE(image.pixel(5, 19), rgb(0x000080));
     QCOMPARE(image.pixel(5, 22), rgb(0x91FF96));
     QCOMPARE(image.pixel(5, 23), rgb(0x91FF96));
     QCOMPARE(image.pixel(5, 25), rgb(0x000080));
+}
+
+void tst_LedMeter::partialPaints_data()
+{
+    QTest::addColumn<TOrientation>("orientation");
+    QTest::addColumn<TStyle>("style");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("bars");
+    QTest::addColumn<int>("segmentSize");
+    QTest::addColumn<int>("gap");
+    QTest::addColumn<QRect>("clip");
+
+    const auto v = TLedMeter::loVertical;
+    const auto h = TLedMeter::loHorizontal;
+    const auto n = TLedMeter::lsNormal;
+    const auto b = TLedMeter::lsBiDirectional;
+    QTest::newRow("new meter") << v << n << QSize(20, 100) << 1 << 8 << 2 << QRect(3, 7, 10, 50);
+    QTest::newRow("a gap row") << v << n << QSize(20, 100) << 1 << 8 << 2 << QRect(0, 90, 20, 2);
+    QTest::newRow("horizontal") << h << n << QSize(105, 25) << 2 << 8 << 2 << QRect(5, 3, 40, 15);
+    QTest::newRow("bi-directional") << h << b << QSize(113, 44) << 3 << 8 << 2 << QRect(31, 14, 29, 9);
+    QTest::newRow("overlapping segments") << v << b << QSize(10, 50) << 1 << 10 << -4 << QRect(0, 20, 10, 7);
+    QTest::newRow("bars on top of each other") << v << n << QSize(10, 100) << 3 << 8 << -10 << QRect(2, 10, 5, 30);
+    QTest::newRow("overlapping bars") << h << n << QSize(100, 40) << 3 << 8 << -6 << QRect(10, 9, 50, 20);
+    QTest::newRow("many bars") << v << n << QSize(256, 120) << 64 << 1 << 1 << QRect(37, 41, 19, 23);
+    QTest::newRow("segments past the edges") << v << n << QSize(20, 5) << 1 << 8 << 2 << QRect(0, 1, 20, 3);
+}
+
+void tst_LedMeter::partialPaints()
+{
+    // A paint of part of the meter (an exposed strip, a scrolled view)
+    // draws there exactly what a paint of the whole meter does, and nothing
+    // elsewhere.
+    QFETCH(TOrientation, orientation);
+    QFETCH(TStyle, style);
+    QFETCH(QSize, size);
+    QFETCH(int, bars);
+    QFETCH(int, segmentSize);
+    QFETCH(int, gap);
+    QFETCH(QRect, clip);
+
+    auto meter = makeMeter(size.width(), size.height(), orientation, style);
+    meter->LoadColorScheme(2);
+    meter->SetBarCount(bars);
+    meter->SetSegmentSize(segmentSize);
+    meter->SetGapSize(gap);
+    for (int i = 0; i < bars; ++i)
+        meter->SetLevels(i, float(i % 7) / 6.0f - (style == TLedMeter::lsBiDirectional ? 0.5f : 0.0f));
+    const QImage whole = render(*meter);
+
+    QImage part(size, QImage::Format_RGB32);
+    part.fill(kParent);
+    meter->render(&part, clip.topLeft(), QRegion(clip), QWidget::RenderFlags());
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x)
+            QCOMPARE(part.pixel(x, y), clip.contains(x, y) ? whole.pixel(x, y) : kParent);
 }
 
 void tst_LedMeter::levelAt_data()
@@ -791,10 +899,10 @@ void tst_LedMeter::levelAt_data()
     QTest::addColumn<int>("segment");
     QTest::addColumn<float>("level");
 
-    const auto v = loVertical;
-    const auto h = loHorizontal;
-    const auto n = lsNormal;
-    const auto b = lsBiDirectional;
+    const auto v = TLedMeter::loVertical;
+    const auto h = TLedMeter::loHorizontal;
+    const auto n = TLedMeter::lsNormal;
+    const auto b = TLedMeter::lsBiDirectional;
     const float ninth = 1.0f / 9.0f;
     QTest::newRow("first row: one step above the top") << v << n << QSize(20, 100) << 1 << QPoint(0, 0) << true
                                                        << 0 << 10 << 10.0f * ninth;

@@ -3,6 +3,7 @@
 // idle and running states, and ticks from a real timer.
 
 #include "controls/LedMeter.h"
+#include "tests/TestLedMeter.h"
 
 #include <QPointer>
 #include <QSignalSpy>
@@ -46,9 +47,9 @@ private slots:
 
 void tst_LedMeterAutoZero::timerExistsExactlyWhileOn()
 {
-    TLedMeter meter;
+    TestLedMeter meter;
     QSignalSpy changes(&meter, &TLedMeter::OnChange);
-    meter.UpdateLayout();
+    meter.updateLayout();
     meter.SetAutoZero(true);
     QVERIFY(meter.AutoZero());
     QTimer *timer = meter.AutoZeroTimerObject();
@@ -58,7 +59,7 @@ void tst_LedMeterAutoZero::timerExistsExactlyWhileOn()
     QCOMPARE(timer->interval(), 50);
     QVERIFY(!timer->parent());
     QCOMPARE(changes.count(), 1);
-    QVERIFY(meter.LayoutStale());
+    QVERIFY(meter.layoutStale());
 
     meter.SetAutoZero(true);
     QCOMPARE(meter.AutoZeroTimerObject(), timer);
@@ -134,7 +135,7 @@ void tst_LedMeterAutoZero::belowMinimumGoesStraightToMinimum()
 void tst_LedMeterAutoZero::bidirectionalFallsFromBothSides()
 {
     TLedMeter meter;
-    meter.SetStyle(lsBiDirectional);
+    meter.SetStyle(TLedMeter::lsBiDirectional);
     meter.SetBarCount(3);
     meter.SetAutoZero(true);
     meter.SetLevels(0, 1.0f);
@@ -194,20 +195,20 @@ void tst_LedMeterAutoZero::levelsThatCannotFall_data()
     QTest::addColumn<float>("level");
     QTest::addColumn<float>("rest");
 
-    QTest::newRow("NaN level") << lsNormal << 0.0f << 1 << 1.0f << kNaN << 0.0f;
-    QTest::newRow("infinite level") << lsNormal << 0.0f << 1 << 1.0f << kInf << 0.0f;
-    QTest::newRow("step lost against the level") << lsNormal << 0.0f << 1 << 1.0f << 1e30f << 0.0f;
-    QTest::newRow("no nodes: step 0") << lsNormal << 0.0f << 7 << 0.0f << 0.5f << 0.0f;
-    QTest::newRow("minimum above the top") << lsNormal << 2.0f << 1 << 1.0f << 3.0f << 2.0f;
-    QTest::newRow("NaN minimum") << lsNormal << kNaN << 1 << 1.0f << 0.5f << kNaN;
-    QTest::newRow("NaN top") << lsNormal << 0.0f << 1 << kNaN << 0.5f << 0.0f;
-    QTest::newRow("infinite top") << lsNormal << 0.0f << 1 << kInf << 0.5f << 0.0f;
-    QTest::newRow("bi NaN level") << lsBiDirectional << 0.0f << 1 << 1.0f << kNaN << 0.0f;
-    QTest::newRow("bi infinite level") << lsBiDirectional << 0.0f << 1 << 1.0f << kInf << 0.0f;
-    QTest::newRow("bi -infinite level") << lsBiDirectional << 0.0f << 1 << 1.0f << -kInf << 0.0f;
-    QTest::newRow("bi negative top") << lsBiDirectional << 0.0f << 1 << -1.0f << 0.5f << 0.0f;
-    QTest::newRow("bi negative top, negative level") << lsBiDirectional << 0.0f << 1 << -1.0f << -0.5f << 0.0f;
-    QTest::newRow("bi no nodes") << lsBiDirectional << 0.0f << 7 << 0.0f << -0.5f << 0.0f;
+    QTest::newRow("NaN level") << TLedMeter::lsNormal << 0.0f << 1 << 1.0f << kNaN << 0.0f;
+    QTest::newRow("infinite level") << TLedMeter::lsNormal << 0.0f << 1 << 1.0f << kInf << 0.0f;
+    QTest::newRow("step lost against the level") << TLedMeter::lsNormal << 0.0f << 1 << 1.0f << 1e30f << 0.0f;
+    QTest::newRow("no nodes: step 0") << TLedMeter::lsNormal << 0.0f << 7 << 0.0f << 0.5f << 0.0f;
+    QTest::newRow("minimum above the top") << TLedMeter::lsNormal << 2.0f << 1 << 1.0f << 3.0f << 2.0f;
+    QTest::newRow("NaN minimum") << TLedMeter::lsNormal << kNaN << 1 << 1.0f << 0.5f << kNaN;
+    QTest::newRow("NaN top") << TLedMeter::lsNormal << 0.0f << 1 << kNaN << 0.5f << 0.0f;
+    QTest::newRow("infinite top") << TLedMeter::lsNormal << 0.0f << 1 << kInf << 0.5f << 0.0f;
+    QTest::newRow("bi NaN level") << TLedMeter::lsBiDirectional << 0.0f << 1 << 1.0f << kNaN << 0.0f;
+    QTest::newRow("bi infinite level") << TLedMeter::lsBiDirectional << 0.0f << 1 << 1.0f << kInf << 0.0f;
+    QTest::newRow("bi -infinite level") << TLedMeter::lsBiDirectional << 0.0f << 1 << 1.0f << -kInf << 0.0f;
+    QTest::newRow("bi negative top") << TLedMeter::lsBiDirectional << 0.0f << 1 << -1.0f << 0.5f << 0.0f;
+    QTest::newRow("bi negative top, negative level") << TLedMeter::lsBiDirectional << 0.0f << 1 << -1.0f << -0.5f << 0.0f;
+    QTest::newRow("bi no nodes") << TLedMeter::lsBiDirectional << 0.0f << 7 << 0.0f << -0.5f << 0.0f;
 }
 
 // A level that a step cannot bring nearer to rest goes to rest at once, so
@@ -258,7 +259,7 @@ void tst_LedMeterAutoZero::handlersChangeTheMeterDuringATick()
         ++calls;
         m->SetBarCount(1);
         m->SetAutoZero(false);
-        m->SetStyle(lsBiDirectional);
+        m->SetStyle(TLedMeter::lsBiDirectional);
     });
     meter.AutoZeroTimer();
     disconnect(c);

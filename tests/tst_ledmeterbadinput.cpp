@@ -5,6 +5,7 @@
 
 #include "controls/LedMeter.h"
 #include "tests/FuzzPosition.h"
+#include "tests/TestLedMeter.h"
 
 #include <QElapsedTimer>
 #include <QRandomGenerator>
@@ -31,16 +32,16 @@ QImage paint(TLedMeter &meter)
     return image;
 }
 
-void checkInvariants(TLedMeter &meter)
+void checkInvariants(TestLedMeter &meter)
 {
     QVERIFY(meter.BarCount() >= 1 && meter.BarCount() <= TLedMeter::MaxBarCount);
     QVERIFY(meter.SegmentSize() >= 0);
-    meter.UpdateLayout();
-    const TLedMeterLayout &L = meter.Layout();
-    QVERIFY(L.SegmentCount >= 1 && L.SegmentCount <= TLedMeter::MaxSegmentCount);
-    QCOMPARE(qsizetype(L.NodeIndex.size()), qsizetype(L.SegmentCount));
+    meter.updateLayout();
+    const int segments = meter.layoutGeometry().SegmentCount();
+    QVERIFY(segments >= 1 && segments <= TLedMeter::MaxSegmentCount);
+    QCOMPARE(qsizetype(meter.segmentNodes().size()), qsizetype(segments));
     const int nodes = meter.ColorNodes()->Count();
-    for (int index : L.NodeIndex)
+    for (int index : meter.segmentNodes())
         QVERIFY(index >= 0 && index < std::max(nodes, 1));
 }
 
@@ -66,8 +67,8 @@ void tst_LedMeterBadInput::tinyMeters_data()
     QTest::addColumn<TStyle>("style");
     QTest::addColumn<TOrientation>("orientation");
     for (QSize s : {QSize(0, 0), QSize(1, 1), QSize(0, 100), QSize(100, 0), QSize(1, 100)})
-        for (TStyle st : {lsNormal, lsBiDirectional})
-            for (TOrientation o : {loVertical, loHorizontal})
+        for (TStyle st : {TLedMeter::lsNormal, TLedMeter::lsBiDirectional})
+            for (TOrientation o : {TLedMeter::loVertical, TLedMeter::loHorizontal})
                 QTest::addRow("%dx%d %d %d", s.width(), s.height(), int(st), int(o)) << s << st << o;
 }
 
@@ -76,7 +77,7 @@ void tst_LedMeterBadInput::tinyMeters()
     QFETCH(QSize, size);
     QFETCH(TStyle, style);
     QFETCH(TOrientation, orientation);
-    TLedMeter meter;
+    TestLedMeter meter;
     meter.SetOrientation(orientation);
     meter.SetStyle(style);
     meter.resize(size);
@@ -93,7 +94,7 @@ void tst_LedMeterBadInput::tinyMeters()
             for (QPoint p : {QPoint(0, 0), QPoint(size.width() - 1, size.height() - 1), QPoint(-1, -1)})
                 if (meter.LevelAt(p.x(), p.y(), bar, segment, level)) {
                     QVERIFY(bar >= 0 && bar < meter.BarCount());
-                    QVERIFY(segment >= 0 && segment <= meter.Layout().SegmentCount);
+                    QVERIFY(segment >= 0 && segment <= TLedMeterGeometry(meter.size(), meter).SegmentCount());
                 }
             for (int i = 0; i < 12; ++i)
                 meter.AutoZeroTimer();
@@ -111,9 +112,9 @@ void tst_LedMeterBadInput::extremeLevels_data()
 void tst_LedMeterBadInput::extremeLevels()
 {
     QFETCH(float, level);
-    for (TStyle style : {lsNormal, lsBiDirectional}) {
+    for (TStyle style : {TLedMeter::lsNormal, TLedMeter::lsBiDirectional}) {
         for (float other : kFloats) {
-            TLedMeter meter;
+            TestLedMeter meter;
             meter.SetStyle(style);
             meter.SetBarCount(2);
             meter.SetLevels(0, level);
@@ -133,7 +134,7 @@ void tst_LedMeterBadInput::extremeLevels()
 
 void tst_LedMeterBadInput::nodesOutOfOrderAndNone()
 {
-    TLedMeter meter;
+    TestLedMeter meter;
     meter.resize(20, 200);
     meter.ColorNodes()->Items(0)->SetLevel(0.8f);
     meter.ColorNodes()->Items(1)->SetLevel(0.3f);
@@ -143,16 +144,16 @@ void tst_LedMeterBadInput::nodesOutOfOrderAndNone()
     checkInvariants(meter);
     // Every segment up to 0.8 takes the first node; the others the second,
     // which is reached first above 0.8, then the third.
-    meter.UpdateLayout();
-    const TLedMeterLayout &L = meter.Layout();
-    for (int k = 0; k < L.SegmentCount; ++k) {
-        const float v = L.SegmentLevel[size_t(k)];
-        QCOMPARE(L.NodeIndex[size_t(k)], v <= 0.8f ? 0 : 2);
+    meter.updateLayout();
+    const TLedMeterGeometry &L = meter.layoutGeometry();
+    for (int k = 0; k < L.SegmentCount(); ++k) {
+        const float v = L.SegmentLevel(k);
+        QCOMPARE(meter.segmentNodes()[size_t(k)], v <= 0.8f ? 0 : 2);
     }
     meter.ColorNodes()->Clear();
     paint(meter);
     checkInvariants(meter);
-    meter.SetStyle(lsBiDirectional);
+    meter.SetStyle(TLedMeter::lsBiDirectional);
     paint(meter);
     checkInvariants(meter);
 }
@@ -161,7 +162,7 @@ void tst_LedMeterBadInput::mostBarsOnABigMeter()
 {
     // The largest bar count with a segment per pixel row: a paint costs what
     // the pixels cost, not what the counts would.
-    TLedMeter meter;
+    TestLedMeter meter;
     meter.resize(4096, 4096);
     meter.SetBarCount(2000000000);
     QCOMPARE(meter.BarCount(), TLedMeter::MaxBarCount);
@@ -182,7 +183,7 @@ void tst_LedMeterBadInput::randomSequences()
     QRandomGenerator rng(position.Seed());
     auto pick = [&](const auto &values) { return values[rng.bounded(int(std::size(values)))]; };
     for (int run = 0; run < 4; ++run) {
-        TLedMeter meter;
+        TestLedMeter meter;
         int changes = 0;
         connect(&meter, &TLedMeter::OnChange, this, [&] { ++changes; });
         for (int step = 0; step < 600; ++step) {
@@ -199,10 +200,10 @@ void tst_LedMeterBadInput::randomSequences()
                 meter.SetGapSize(rng.bounded(2) ? pick(kInts) : rng.bounded(-12, 12));
                 break;
             case 3:
-                meter.SetOrientation(rng.bounded(2) ? loVertical : loHorizontal);
+                meter.SetOrientation(rng.bounded(2) ? TLedMeter::loVertical : TLedMeter::loHorizontal);
                 break;
             case 4:
-                meter.SetStyle(rng.bounded(2) ? lsNormal : lsBiDirectional);
+                meter.SetStyle(rng.bounded(2) ? TLedMeter::lsNormal : TLedMeter::lsBiDirectional);
                 break;
             case 5:
                 meter.SetMinLevel(rng.bounded(2) ? pick(kFloats) : float(rng.bounded(-2.0)));
@@ -247,7 +248,7 @@ void tst_LedMeterBadInput::randomSequences()
                 const int y = rng.bounded(3) == 0 ? pick(kInts) : rng.bounded(-5, meter.height() + 5);
                 if (meter.LevelAt(x, y, bar, segment, level)) {
                     QVERIFY(bar >= 0 && bar < meter.BarCount());
-                    QVERIFY(segment >= 0 && segment <= meter.Layout().SegmentCount);
+                    QVERIFY(segment >= 0 && segment <= TLedMeterGeometry(meter.size(), meter).SegmentCount());
                     meter.SetLevels(bar, level);
                 }
                 break;

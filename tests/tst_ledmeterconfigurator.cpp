@@ -9,6 +9,7 @@
 #include "led_meter_configurator/MainDlg.h"
 #include "led_meter_configurator/PreviewDlg.h"
 #include "led_meter_configurator/Program.h"
+#include "tests/TestLedMeter.h"
 #include "configurator_kit/Application.h"
 #include "configurator_kit/ColorDialog.h"
 
@@ -360,10 +361,10 @@ void tst_LedMeterConfigurator::previewShowsTheMeter()
     const QImage image = panel->grab().toImage();
     // One vertical bar with the Sound colours, dark except the bottom segment.
     const QPoint origin = meter()->geometry().topLeft();
-    meter()->UpdateLayout();
-    QCOMPARE(meter()->Layout().SegmentCount, 28);
+    const TLedMeterGeometry geometry(meter()->size(), *meter());
+    QCOMPARE(geometry.SegmentCount(), 28);
     auto pixelOf = [&](int segment) {
-        const TSegmentRect r = meter()->SegmentRect(0, segment);
+        const TLedMeterGeometry::TSegmentRect r = geometry.SegmentRect(0, segment);
         return image.pixel(origin + QPoint(int(r.Left + r.Right) / 2, int(r.Top + r.Bottom) / 2));
     };
     QCOMPARE(pixelOf(0), qRgb(0x96, 0xFF, 0x91));
@@ -387,13 +388,13 @@ void tst_LedMeterConfigurator::snippetAtStart()
 void tst_LedMeterConfigurator::snippetValues()
 {
     TLedMeter m;
-    m.SetStyle(lsBiDirectional);
+    m.SetStyle(TLedMeter::lsBiDirectional);
     QVERIFY(BuildCodeSnippet(&m).contains("  MinLevel           := -1.00;\r\n"));
     QVERIFY(BuildCodeSnippet(&m).contains("  Style              := lsBiDirectional;\r\n"));
-    m.SetStyle(lsNormal);
+    m.SetStyle(TLedMeter::lsNormal);
     m.SetMinLevel(-2.5f);
     QVERIFY(BuildCodeSnippet(&m).contains("  MinLevel           := -2.50;\r\n"));
-    m.SetOrientation(loHorizontal);
+    m.SetOrientation(TLedMeter::loHorizontal);
     QVERIFY(BuildCodeSnippet(&m).contains("  Orientation        := loHorizontal;\r\n"));
     m.SetAutoZero(true);
     QVERIFY(BuildCodeSnippet(&m).contains("  AutoZero           := true;\r\n"));
@@ -594,26 +595,26 @@ void tst_LedMeterConfigurator::editLevelIsDisplayOnly()
 void tst_LedMeterConfigurator::radioButtons()
 {
     click(control<QRadioButton>("RadioButtonBiDirectional"));
-    QCOMPARE(meter()->Style(), lsBiDirectional);
+    QCOMPARE(meter()->Style(), TLedMeter::lsBiDirectional);
     QCOMPARE(edit("EditMinLevel")->text(), QStringLiteral("-1.00"));
     QVERIFY(paneText().contains("Style              := lsBiDirectional;"));
     click(control<QRadioButton>("RadioButtonNormal"));
-    QCOMPARE(meter()->Style(), lsNormal);
+    QCOMPARE(meter()->Style(), TLedMeter::lsNormal);
 
     click(control<QRadioButton>("RadioButtonHorizontal"));
-    QCOMPARE(meter()->Orientation(), loHorizontal);
+    QCOMPARE(meter()->Orientation(), TLedMeter::loHorizontal);
     QVERIFY(control<QRadioButton>("RadioButtonHorizontal")->isChecked());
     QVERIFY(!control<QRadioButton>("RadioButtonVertical")->isChecked());
     // The meter still fills the preview's panel.
     QCOMPARE(meter()->geometry(), QRect(11, 11, 22, 281));
     click(control<QRadioButton>("RadioButtonVertical"));
-    QCOMPARE(meter()->Orientation(), loVertical);
+    QCOMPARE(meter()->Orientation(), TLedMeter::loVertical);
 
     // Keyboard: the arrow keys move the choice within a group.
     auto *normal = control<QRadioButton>("RadioButtonNormal");
     normal->setFocus();
     QTest::keyClick(normal, Qt::Key_Down);
-    QCOMPARE(meter()->Style(), lsBiDirectional);
+    QCOMPARE(meter()->Style(), TLedMeter::lsBiDirectional);
     QVERIFY(m_messages.isEmpty());
 }
 
@@ -918,8 +919,7 @@ void tst_LedMeterConfigurator::mouseClicks()
     QCOMPARE(m->Level(), 2.0f * step);
     // Bi-directional: the signed distance from the centre segment.
     click(control<QRadioButton>("RadioButtonBiDirectional"));
-    m->UpdateLayout();
-    QCOMPARE(m->Layout().SegmentCount, 27);
+    QCOMPARE(TLedMeterGeometry(m->size(), *m).SegmentCount(), 27);
     // 27 segments, offset 5: the segment area of LevelAt is y 5 to 274.
     QTest::mouseClick(m, Qt::LeftButton, {}, QPoint(10, 270)); // segment 0
     QCOMPARE(m->Level(), -1.0f);
@@ -975,19 +975,20 @@ void tst_LedMeterConfigurator::mouseOnTwoBars()
 
 void tst_LedMeterConfigurator::resizingThePreview()
 {
+    using namespace TestLedMeterAccess;
     TLedMeter *m = meter();
-    m->UpdateLayout();
-    QCOMPARE(m->Layout().SegmentCount, 28);
+    updateLayout(m);
+    QCOMPARE(layoutGeometry(m).SegmentCount(), 28);
     PreviewDialog->resize(124, 663);
     QCOMPARE(control<QWidget>("PanelPreview")->size(), QSize(44, 503));
     QCOMPARE(m->size(), QSize(22, 481));
-    m->UpdateLayout();
-    QCOMPARE(m->Layout().SegmentCount, 48);
+    updateLayout(m);
+    QCOMPARE(layoutGeometry(m).SegmentCount(), 48);
     PreviewDialog->resize(200, 463);
     QCOMPARE(m->size(), QSize(98, 281));
-    QCOMPARE(m->Layout().BarWidth, qint64(22)); // not yet recomputed
-    m->UpdateLayout();
-    QCOMPARE(m->Layout().BarWidth, qint64(98));
+    QCOMPARE(layoutGeometry(m).BarWidth(), qint64(22)); // not yet recomputed
+    updateLayout(m);
+    QCOMPARE(layoutGeometry(m).BarWidth(), qint64(98));
     // The minimum size of the window.
     PreviewDialog->resize(50, 50);
     QCOMPARE(PreviewDialog->size(), QSize(124, 160));

@@ -19,8 +19,8 @@ const QColor kParent(0xE0, 0xE0, 0xE0);
 struct LedCase
 {
     QSize size{20, 100};
-    TOrientation orientation = loVertical;
-    TStyle style = lsNormal;
+    TOrientation orientation = TLedMeter::loVertical;
+    TStyle style = TLedMeter::lsNormal;
     int scheme = 1;
     QList<float> levels{0.5f};
     int segmentSize = 8;
@@ -43,17 +43,17 @@ Cases cases()
     Cases cases;
     auto add = [&cases](const QString &name, const LedCase &c) { cases.append({name, c}); };
     add(QStringLiteral("vertical"), {});
-    add(QStringLiteral("horizontal"), {.size = {100, 20}, .orientation = loHorizontal, .levels = {0.7f}});
-    add(QStringLiteral("vertical-bidirectional"), {.style = lsBiDirectional, .levels = {-0.5f}});
+    add(QStringLiteral("horizontal"), {.size = {100, 20}, .orientation = TLedMeter::loHorizontal, .levels = {0.7f}});
+    add(QStringLiteral("vertical-bidirectional"), {.style = TLedMeter::lsBiDirectional, .levels = {-0.5f}});
     add(QStringLiteral("horizontal-bidirectional"),
-        {.size = {100, 20}, .orientation = loHorizontal, .style = lsBiDirectional, .levels = {0.6f}});
+        {.size = {100, 20}, .orientation = TLedMeter::loHorizontal, .style = TLedMeter::lsBiDirectional, .levels = {0.6f}});
     // Four bars at rest, a third, two thirds and full scale.
     for (int scheme : {0, 1, 2}) {
         add(QStringLiteral("scheme%1").arg(scheme),
             {.size = {46, 100}, .scheme = scheme, .levels = {0.0f, 0.34f, 0.67f, 1.0f}, .segmentSize = 4, .gap = 1});
     }
     add(QStringLiteral("bidirectional-bars"), {.size = {46, 100},
-                                               .style = lsBiDirectional,
+                                               .style = TLedMeter::lsBiDirectional,
                                                .scheme = 2,
                                                .levels = {-1.0f, -0.3f, 0.3f, 1.0f},
                                                .segmentSize = 4,
@@ -64,12 +64,12 @@ Cases cases()
     // Every segment is as long as its bar is wide: square segments.
     add(QStringLiteral("segment-size-0"), {.size = {42, 100}, .levels = {0.4f, 0.9f}, .segmentSize = 0});
     add(QStringLiteral("horizontal-segment-size-0"),
-        {.size = {100, 30}, .orientation = loHorizontal, .levels = {0.4f, 0.9f}, .segmentSize = 0});
+        {.size = {100, 30}, .orientation = TLedMeter::loHorizontal, .levels = {0.4f, 0.9f}, .segmentSize = 0});
     add(QStringLiteral("disabled"), {.levels = {0.8f}, .enabled = false});
     // A screen of ratio 2 shows every pixel as two by two.
     add(QStringLiteral("vertical"), {.ratio = 2.0});
     add(QStringLiteral("horizontal-bidirectional"),
-        {.size = {100, 20}, .orientation = loHorizontal, .style = lsBiDirectional, .levels = {0.6f}, .ratio = 2.0});
+        {.size = {100, 20}, .orientation = TLedMeter::loHorizontal, .style = TLedMeter::lsBiDirectional, .levels = {0.6f}, .ratio = 2.0});
     add(QStringLiteral("scheme2"), {.size = {46, 100},
                                     .scheme = 2,
                                     .levels = {0.0f, 0.34f, 0.67f, 1.0f},

@@ -1,0 +1,141 @@
+#include "controls/LedMeterGeometry.h"
+
+#include "controls/LedMeter.h"
+#include "core/IntegerMath.h"
+
+#include <algorithm>
+
+using DisplayControls::FloorDiv;
+
+TLedMeterGeometry::TLedMeterGeometry(const QSize &clientSize, const TLedMeter &meter)
+    : m_clientSize(clientSize),
+      m_vertical(meter.Orientation() == TLedMeter::loVertical),
+      m_biDirectional(meter.Style() == TLedMeter::lsBiDirectional),
+      m_barCount(meter.BarCount()),
+      m_gap(meter.GapSize())
+{
+    // 64-bit throughout: no size, count or gap can overflow.
+    const qint64 n = m_barCount;
+    const qint64 g = m_gap;
+    const qint64 width = clientSize.width();
+    const qint64 height = clientSize.height();
+    const qint64 across = m_vertical ? width : height;
+    const qint64 along = m_vertical ? height : width;
+
+    m_barWidth = (across - g * (n - 1)) / n;
+    m_segmentSize = meter.SegmentSize() != 0 ? meter.SegmentSize() : m_barWidth;
+    const qint64 segmentPitch = m_segmentSize + g;
+    // No whole segment fits a pitch of 0 or less: one segment, as when the
+    // bar is too short for two.
+    qint64 count = segmentPitch > 0 ? (along + g) / segmentPitch : 1;
+    count = std::clamp<qint64>(count, 1, TLedMeter::MaxSegmentCount);
+    if (m_biDirectional && count % 2 == 0)
+        --count;
+    m_segmentCount = int(count);
+    m_offset = (along - count * segmentPitch) / 2;
+
+    // Vertical: bar 0 at the left, segment 0 at the bottom. Horizontal: bar
+    // 0 at the bottom, segment 0 at the left.
+    const qint64 barPitch = m_barWidth + g;
+    if (m_vertical) {
+        m_barOrigin = 0;
+        m_barStep = barPitch;
+        m_segmentOrigin = height - m_offset - m_segmentSize;
+        m_segmentStep = -segmentPitch;
+    } else {
+        m_barOrigin = height - barPitch + g;
+        m_barStep = -barPitch;
+        m_segmentOrigin = m_offset;
+        m_segmentStep = segmentPitch;
+    }
+
+    if (!m_biDirectional) {
+        m_minLevel = meter.MinLevel();
+        if (count >= 2)
+            m_levelStep = meter.LevelRange() / float(count - 1);
+    } else {
+        m_center = int(count / 2);
+        if (m_center >= 1)
+            m_levelStep = meter.MaxLevel() / float(m_center);
+    }
+}
+
+TLedMeterGeometry::TSegmentRect TLedMeterGeometry::SegmentRect(int bar, int segment) const
+{
+    const qint64 across = BarStart(bar);
+    const qint64 along = SegmentStart(segment);
+    if (m_vertical)
+        return {across, along, across + m_barWidth, along + m_segmentSize};
+    return {along, across, along + m_segmentSize, across + m_barWidth};
+}
+
+namespace {
+
+// The indices i in [0, n) whose span [o + i * p, o + i * p + s) may meet the
+// band [low, high). Spans that lie exactly on top of each other (p == 0) give
+// only the last index.
+TLedMeterGeometry::TIndexRange spansWithin(qint64 o, qint64 p, qint64 s, qint64 n, qint64 low, qint64 high)
+{
+    if (n <= 0 || high <= low || s <= 0)
+        return {};
+    if (p == 0) {
+        if (o < high && o + s > low)
+            return {int(n - 1), int(n)};
+        return {};
+    }
+    qint64 first, last;
+    if (p > 0) {
+        first = FloorDiv(low - s - o, p);
+        last = FloorDiv(high - o - 1, p) + 1;
+    } else {
+        first = FloorDiv(o - high, -p);
+        last = FloorDiv(o + s - low - 1, -p) + 1;
+    }
+    first = std::clamp<qint64>(first, 0, n);
+    last = std::clamp<qint64>(last, first, n);
+    return {int(first), int(last)};
+}
+
+} // namespace
+
+TLedMeterGeometry::TIndexRange TLedMeterGeometry::BarsWithin(qint64 low, qint64 high) const
+{
+    return spansWithin(m_barOrigin, m_barStep, m_barWidth, m_barCount, low, high);
+}
+
+TLedMeterGeometry::TIndexRange TLedMeterGeometry::SegmentsWithin(qint64 low, qint64 high) const
+{
+    return spansWithin(m_segmentOrigin, m_segmentStep, m_segmentSize, m_segmentCount, low, high);
+}
+
+bool TLedMeterGeometry::SegmentAt(const QPoint &point, int &bar, int &segment) const
+{
+    const qint64 across = m_vertical ? point.x() : point.y();
+    const qint64 along = m_vertical ? point.y() : point.x();
+    const qint64 barsExtent = BarsExtent();
+    const qint64 segmentsExtent = SegmentsExtent();
+    if (!(0 <= across && across < barsExtent && m_offset <= along && along < m_offset + segmentsExtent))
+        return false;
+    // An extent above 0 means a pitch above 0, so the divisions are safe.
+    const qint64 b = across / BarPitch();
+    if (m_vertical) {
+        bar = int(b);
+        segment = int((m_offset + segmentsExtent - along) / SegmentPitch());
+    } else {
+        bar = int(m_barCount - 1 - b);
+        segment = int((along - m_offset) / SegmentPitch());
+    }
+    return true;
+}
+
+float TLedMeterGeometry::SegmentLevel(int segment) const
+{
+    if (m_biDirectional)
+        return float(segment - m_center) * m_levelStep;
+    return float(segment) * m_levelStep + m_minLevel;
+}
+
+bool TLedMeterGeometry::IsLit(int segment, float level) const
+{
+    return segment >= 0 && segment < m_segmentCount && Lights(segment, SegmentLevel(segment), level);
+}
