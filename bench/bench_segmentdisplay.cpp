@@ -4,11 +4,12 @@
 // pay the same overhead. After the run a table gives the time per paint of
 // each and their ratio.
 //
-// Wall times of a paint vary with the machine's load; for an exact count of
-// the instructions of ten paints of one row (after one that warms up), run:
+// Wall times of a paint vary with the machine's load. For an exact count of
+// the instructions of ten paints of one row (after one that warms up), run
+// under callgrind with --paint=SIZE and collect inside measuredPaints:
 //
-//   valgrind --tool=callgrind --collect-atstart=no --toggle-collect='*measuredPaints*' \
-//       bench_segmentdisplay --paint=124x48
+//   valgrind --tool=callgrind --collect-atstart=no --toggle-collect='*measuredPaints*'
+//            bench_segmentdisplay --paint=124x48
 
 #include "bench/BenchTable.h"
 #include "controls/SegmentDisplay.h"

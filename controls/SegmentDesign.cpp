@@ -1,5 +1,6 @@
 #include "controls/SegmentDesign.h"
 
+#include "core/Exceptions.h"
 #include "core/Types.h"
 
 TDesign::TDesign(QObject *parent) : QObject(parent) {}
@@ -35,10 +36,14 @@ void TDesign::SetStyle(TSegmentStyle value)
         Changed();
 }
 
-void TDesign::Assign(const TDesign *source)
+void TDesign::Assign(const QObject *object)
 {
-    if (!source)
-        return;
+    const auto *source = qobject_cast<const TDesign *>(object);
+    if (!source) {
+        const QString sourceName = object ? QString::fromLatin1(object->metaObject()->className()) : QStringLiteral("Nil");
+        throw EConvertError(QStringLiteral("Cannot assign a %1 to a %2.")
+                                .arg(sourceName, QString::fromLatin1(metaObject()->className())));
+    }
     m_moduleRatio = source->m_moduleRatio;
     m_segmentRatio = source->m_segmentRatio;
     m_tiltRatio = source->m_tiltRatio;

@@ -71,8 +71,10 @@ public:
     void SetStyle(TSegmentStyle value);
 
     /// Copies all values of another design and notifies once, even when
-    /// nothing differed. A null design is ignored.
-    void Assign(const TDesign *source);
+    /// nothing differed. Throws EConvertError ("Cannot assign a Nil to a
+    /// TDesign.") for a null source or one that is not a design, and changes
+    /// nothing then.
+    void Assign(const QObject *source);
 
     /// True when all values are equal (a NaN never equals).
     bool IsEqual(const TDesign &other) const;

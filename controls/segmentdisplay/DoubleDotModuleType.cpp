@@ -1,33 +1,46 @@
-#include "controls/DoubleDotModuleType.h"
+#include "controls/segmentdisplay/DoubleDotModuleType.h"
 
+#include "controls/SegmentDesign.h"
 #include "core/Rounding.h"
 
-int TDoubleDotModuleType::CalcWidth(int AHeight)
+TColonDots TDoubleDotModuleType::DotsOf(const TModuleMetrics &m)
 {
-    TBitmapModuleType::CalcWidth(AHeight);
-    const float H = m_innerHeight;
-    const float S = m_segmentWidth;
-    const float t = m_tilt;
-    m_lowerDotY = (3.0f * S) * 0.5f + H * 0.5f;
-    m_lowerDotX = (H - m_lowerDotY) * t + S * 0.5f;
-    m_upperDotY = H * 0.5f - (3.0f * S) * 0.5f;
-    m_upperDotX = (H - m_upperDotY) * t + S * 0.5f;
-    m_dotSize = S;
-    return DisplayControls::Round(S * 0.5f + (2.0f * m_margin + m_upperDotX));
+    const float H = m.InnerHeight;
+    const float S = m.SegmentWidth;
+    const float t = m.Tilt;
+    TColonDots dots;
+    dots.LowerY = (3.0f * S) * 0.5f + H * 0.5f;
+    dots.LowerX = (H - dots.LowerY) * t + S * 0.5f;
+    dots.UpperY = H * 0.5f - (3.0f * S) * 0.5f;
+    dots.UpperX = (H - dots.UpperY) * t + S * 0.5f;
+    dots.Size = S;
+    return dots;
 }
 
-bool TDoubleDotModuleType::DrawSymbol(char ACh)
+int TDoubleDotModuleType::CalcWidth(int height) const
 {
-    if (ACh == ':')
+    const TModuleMetrics m = MeasureModule(height, *m_design);
+    return DisplayControls::Round(m.SegmentWidth * 0.5f + (2.0f * m.Margin + DotsOf(m).UpperX));
+}
+
+void TDoubleDotModuleType::SetSize(const QSize &size)
+{
+    TBitmapModuleType::SetSize(size);
+    m_dots = DotsOf(m_metrics);
+}
+
+bool TDoubleDotModuleType::DrawSymbol(char ch)
+{
+    if (ch == ':')
         drawDots(m_design->BrightColor());
-    else if (ACh == ' ' && m_design->DarkVisible())
+    else if (ch == ' ' && m_design->DarkVisible())
         drawDots(m_design->DarkColor());
     return false;
 }
 
 void TDoubleDotModuleType::drawDots(TGraphicsColor color)
 {
-    const float radius = m_dotSize * 0.5f;
-    m_bitmap.FillEllipse(m_lowerDotX, m_lowerDotY, radius, radius, color);
-    m_bitmap.FillEllipse(m_upperDotX, m_upperDotY, radius, radius, color);
+    const float radius = m_dots.Size * 0.5f;
+    m_bitmap.FillEllipse(m_dots.LowerX, m_dots.LowerY, radius, radius, color);
+    m_bitmap.FillEllipse(m_dots.UpperX, m_dots.UpperY, radius, radius, color);
 }

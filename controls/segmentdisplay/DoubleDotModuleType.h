@@ -1,7 +1,18 @@
 #pragma once
 // The colon (module code ":").
 
-#include "controls/ModuleTypes.h"
+#include "controls/segmentdisplay/ModuleTypes.h"
+
+/// Where the two dots of a colon go, in module pixels (not shifted by the
+/// margin).
+struct TColonDots
+{
+    float LowerX = 0.0f;
+    float LowerY = 0.0f;
+    float UpperX = 0.0f;
+    float UpperY = 0.0f;
+    float Size = 0.0f; ///< the diameter of both
+};
 
 /// Two round dots one above the other. Its width follows the segment width,
 /// not the module ratio.
@@ -10,25 +21,25 @@ class TDoubleDotModuleType : public TBitmapModuleType
 public:
     using TBitmapModuleType::TBitmapModuleType;
 
+    /// The dots one and a half segment widths below and above the middle,
+    /// half a segment width from the left edge, sheared by the tilt (also a
+    /// negative one).
+    static TColonDots DotsOf(const TModuleMetrics &metrics);
+
     QString GetModuleCode() const override { return QStringLiteral(":"); }
     /// Just wide enough for the upper dot, which the tilt moves furthest right.
-    int CalcWidth(int AHeight) override;
+    int CalcWidth(int height) const override;
+    /// Also places the dots.
+    void SetSize(const QSize &size) override;
     /// ":" lights both dots; a space shows them unlit (while DarkVisible); any
     /// other character shows nothing.
-    bool DrawSymbol(char ACh) override;
+    bool DrawSymbol(char ch) override;
 
-    float LowerDotX() const { return m_lowerDotX; }
-    float LowerDotY() const { return m_lowerDotY; }
-    float UpperDotX() const { return m_upperDotX; }
-    float UpperDotY() const { return m_upperDotY; }
-    float DotSize() const { return m_dotSize; }
+    /// The dots of the last SetSize.
+    const TColonDots &Dots() const { return m_dots; }
 
 private:
     void drawDots(TGraphicsColor color);
 
-    float m_lowerDotX = 0.0f;
-    float m_lowerDotY = 0.0f;
-    float m_upperDotX = 0.0f;
-    float m_upperDotY = 0.0f;
-    float m_dotSize = 0.0f;
+    TColonDots m_dots;
 };

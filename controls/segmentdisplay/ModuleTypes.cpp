@@ -1,18 +1,29 @@
-#include "controls/ModuleTypes.h"
+#include "controls/segmentdisplay/ModuleTypes.h"
 
-#include "core/Rounding.h"
+#include "controls/SegmentDesign.h"
 
-void TModuleType::SetSize(const TSize &ASize)
+void TModuleType::SetVisibleArea(const QRect &, const QRect &, qreal) {}
+
+int TSpacerModuleType::CalcWidth(int height) const
 {
-    if (ASize != m_size)
-        m_size = ASize;
+    return ModuleRatioWidth(height, *m_design);
 }
 
-void TModuleType::SetVisibleArea(const TRect &, const TRect &, qreal) {}
-
-int TSpacerModuleType::CalcWidth(int AHeight)
+int TBitmapModuleType::CalcWidth(int height) const
 {
-    return DisplayControls::Round(float(AHeight) / m_design->ModuleRatio());
+    return ModuleRatioWidth(height, *m_design);
+}
+
+void TBitmapModuleType::SetSize(const QSize &size)
+{
+    TModuleType::SetSize(size);
+    m_metrics = MeasureModule(size.height(), *m_design);
+    m_bitmap.SetSize(size.width(), size.height());
+}
+
+void TBitmapModuleType::SetVisibleArea(const QRect &moduleRect, const QRect &visible, qreal devicePixelRatio)
+{
+    m_bitmap.SetWindow(visible.isEmpty() ? QRect() : visible.translated(-moduleRect.topLeft()), devicePixelRatio);
 }
 
 void TBitmapModuleType::Clear()
@@ -20,39 +31,7 @@ void TBitmapModuleType::Clear()
     m_bitmap.Fill(m_design->BackgroundColor());
 }
 
-void TBitmapModuleType::SetSize(const TSize &ASize)
+void TBitmapModuleType::PaintTo(QPainter &painter, const QRect &rect)
 {
-    TModuleType::SetSize(ASize);
-    m_bitmap.SetSize(m_size.cx, m_size.cy);
-}
-
-int TBitmapModuleType::CalcWidth(int AHeight)
-{
-    const float height = float(AHeight);
-    m_margin = 1.0f;
-    m_innerHeight = height - 2.0f * m_margin;
-    m_innerWidth = height / m_design->ModuleRatio() - 2.0f * m_margin;
-    if (m_innerHeight < 1.0f)
-        m_innerHeight = 1.0f;
-    if (m_innerWidth < 1.0f)
-        m_innerWidth = 1.0f;
-    const float tilt = m_design->TiltRatio();
-    m_tiltOffset = tilt > 0.0f ? m_innerHeight * tilt : 0.0f;
-    m_tilt = tilt;
-    m_segmentWidth = m_innerHeight * m_design->SegmentRatio();
-    m_slitWidth = m_innerHeight * m_design->SlitRatio();
-    m_edgeWidth = m_innerHeight * m_design->EdgeRatio();
-    return DisplayControls::Round(height / m_design->ModuleRatio());
-}
-
-void TBitmapModuleType::PaintTo(TCanvas &ACanvas, const TRect &ARect)
-{
-    m_bitmap.Draw(ACanvas, ARect.Left, ARect.Top);
-}
-
-void TBitmapModuleType::SetVisibleArea(const TRect &AModuleRect, const TRect &AVisible, qreal ADevicePixelRatio)
-{
-    m_bitmap.SetWindow({AVisible.Left - AModuleRect.Left, AVisible.Top - AModuleRect.Top,
-                        AVisible.Right - AModuleRect.Left, AVisible.Bottom - AModuleRect.Top},
-                       ADevicePixelRatio);
+    m_bitmap.Draw(painter, rect.x(), rect.y());
 }

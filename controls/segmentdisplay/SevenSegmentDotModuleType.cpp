@@ -1,45 +1,69 @@
-#include "controls/SevenSegmentDotModuleType.h"
+#include "controls/segmentdisplay/SevenSegmentDotModuleType.h"
 
+#include "controls/SegmentDesign.h"
 #include "core/Rounding.h"
 
-int T7SegDotModuleType::CalcWidth(int AHeight)
+namespace {
+
+// The width the point needs, with its margin.
+int pointWidth(const TModuleMetrics &m, const TDecimalPoint &point)
 {
-    const int digitWidth = T7SegModuleType::CalcWidth(AHeight);
-    const float H = m_innerHeight;
-    const float W = m_innerWidth;
-    const float S = m_segmentWidth;
-    const float t = m_tilt;
-    // The point sits a quarter segment right of the digit, level with the
-    // middle of the bottom segment, sheared by the tilt (also a negative one).
-    m_pointY = H - S * 0.5f;
-    m_pointX = (H - m_pointY) * t + (S * 0.5f + (S * 0.25f + W));
-    m_pointSize = S;
-    const int pointWidth = DisplayControls::Round((H - m_pointY) * t + (((2.0f * m_margin + W) + S * 0.25f) + S));
-    return pointWidth > digitWidth ? pointWidth : digitWidth;
+    const float H = m.InnerHeight;
+    const float W = m.InnerWidth;
+    const float S = m.SegmentWidth;
+    return DisplayControls::Round((H - point.Y) * m.Tilt + (((2.0f * m.Margin + W) + S * 0.25f) + S));
 }
 
-bool T7SegDotModuleType::DrawSymbol(char ACh)
+} // namespace
+
+TDecimalPoint T7SegDotModuleType::PointOf(const TModuleMetrics &m)
 {
-    const float radius = m_pointSize * 0.5f;
-    if (m_pointPending) {
-        // The point is lit already; this character is the digit to its left.
-        DrawDigit(ACh);
-        m_pointPending = false;
-        return false;
-    }
-    if (ACh == '.' || ACh == ',') {
-        m_bitmap.FillEllipse(m_pointX, m_pointY, radius, radius, m_design->BrightColor());
-        m_pointPending = true;
-        return true;
-    }
-    DrawDigit(ACh);
-    // The unlit point shows whether or not unlit segments do.
-    m_bitmap.FillEllipse(m_pointX, m_pointY, radius, radius, m_design->DarkColor());
-    return false;
+    const float H = m.InnerHeight;
+    const float W = m.InnerWidth;
+    const float S = m.SegmentWidth;
+    TDecimalPoint point;
+    point.Y = H - S * 0.5f;
+    point.X = (H - point.Y) * m.Tilt + (S * 0.5f + (S * 0.25f + W));
+    point.Size = S;
+    return point;
+}
+
+int T7SegDotModuleType::CalcWidth(int height) const
+{
+    const int digitWidth = T7SegModuleType::CalcWidth(height);
+    const TModuleMetrics metrics = MeasureModule(height, *m_design);
+    const int width = pointWidth(metrics, PointOf(metrics));
+    return width > digitWidth ? width : digitWidth;
+}
+
+void T7SegDotModuleType::SetSize(const QSize &size)
+{
+    T7SegModuleType::SetSize(size);
+    m_point = PointOf(m_metrics);
 }
 
 void T7SegDotModuleType::Clear()
 {
     T7SegModuleType::Clear();
     m_pointPending = false;
+}
+
+bool T7SegDotModuleType::DrawSymbol(char ch)
+{
+    const float radius = m_point.Size * 0.5f;
+    if (m_pointPending) {
+        // The point is lit already; this character is the digit to its left.
+        DrawDigit(ch);
+        m_pointPending = false;
+        return false;
+    }
+    if (ch == '.' || ch == ',') {
+        m_bitmap.FillEllipse(m_point.X, m_point.Y, radius, radius, m_design->BrightColor());
+        m_pointPending = true;
+        return true;
+    }
+    DrawDigit(ch);
+    // The unlit point shows whether or not unlit segments do.
+    m_bitmap.FillEllipse(m_point.X, m_point.Y, radius, radius, m_design->DarkColor());
+    return false;
 }
