@@ -248,12 +248,14 @@ TSegmentLayout TSegmentDisplay::Arrange(const QRect &rect) const
     }
     const int top = clampFar(rectTop + m_padding);
     const int bottom = clampFar(rectBottom - m_padding);
-    layout.Modules.reserve(m_moduleKinds.size());
+    // Filled in place: a display may have a great many modules.
+    layout.Modules.resize(m_moduleKinds.size());
+    TModule *module = layout.Modules.data();
     for (int kind : m_moduleKinds) {
         const int width = layout.TypeWidths[kind];
-        // Right and bottom edges exclusive.
-        layout.Modules.append({m_moduleTypes[size_t(kind)].get(),
-                               QRect(QPoint(clampFar(x), top), QPoint(clampFar(x + width) - 1, bottom - 1))});
+        module->ModuleType = m_moduleTypes[size_t(kind)].get();
+        module->Rect = QRect(QPoint(clampFar(x), top), QPoint(clampFar(x + width) - 1, bottom - 1));
+        ++module;
         x += width + qint64(layout.Gap);
     }
     return layout;

@@ -47,7 +47,7 @@ QChar classify(QRgb pixel)
 // The module types hold the sizes of the last paint.
 QString moduleState(const TestSegmentDisplay &display, const QImage &image, int index)
 {
-    const TModule &module = display.ModuleList().at(index);
+    const TModule module = display.ModuleList().at(index);
     const float left = float(module.Rect.left()), top = float(module.Rect.top());
     QString out;
     if (auto *digit = dynamic_cast<T7SegModuleType *>(module.ModuleType)) {
