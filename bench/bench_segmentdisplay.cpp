@@ -3,6 +3,13 @@
 // QWidget::render into a pre-allocated image of the widget's size, so both
 // pay the same overhead. After the run a table gives the time per paint of
 // each and their ratio.
+//
+// Wall times of a paint vary with the machine's load. For an exact count of
+// the instructions of ten paints of one row (after one that warms up), run
+// under callgrind with --paint=SIZE and collect inside measuredPaints:
+//
+//   valgrind --tool=callgrind --collect-atstart=no --toggle-collect='*measuredPaints*'
+//            bench_segmentdisplay --paint=124x48
 
 #include "bench/BenchTable.h"
 #include "controls/SegmentDisplay.h"
@@ -13,6 +20,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,20 +36,30 @@ const Bench::Size kSmall{"124x48", 124, 48};
 // A wide clock: date, time and milliseconds in one row.
 const Bench::Size kLarge{"1200x200", 1200, 200};
 
+void setUpSmall(TSegmentDisplay &display)
+{
+    display.SetText(" 12.3");
+}
+
+void setUpLarge(TSegmentDisplay &display)
+{
+    display.resize(kLarge.width, kLarge.height);
+    display.SetModules("88888888888 88:88:88.888");
+    display.SetText("2018-04-10 18:31:27.123");
+    display.Design()->SetInnerGlow(true);
+}
+
 void paintOursSmall(benchmark::State &state)
 {
     TSegmentDisplay display;
-    display.SetText(" 12.3");
+    setUpSmall(display);
     Bench::RenderLoop(state, display);
 }
 
 void paintOursLarge(benchmark::State &state)
 {
     TSegmentDisplay display;
-    display.resize(kLarge.width, kLarge.height);
-    display.SetModules("88888888888 88:88:88.888");
-    display.SetText("2018-04-10 18:31:27.123");
-    display.Design()->SetInnerGlow(true);
+    setUpLarge(display);
     Bench::RenderLoop(state, display);
 }
 
@@ -74,10 +93,48 @@ void printTable(const Bench::TableReporter &reporter)
     Bench::PrintTable(reporter, table, rows);
 }
 
+// Ten paints, as the benchmark loop makes them; callgrind counts inside.
+[[gnu::noinline]] void measuredPaints(QWidget &widget, QImage &image)
+{
+    for (int i = 0; i < 10; ++i)
+        widget.render(&image, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+}
+
+// --paint=SIZE: one paint of our display of that row to warm up, then ten.
+int paintOnly(int argc, char **argv)
+{
+    const char *label = nullptr;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strncmp(argv[i], "--paint=", 8) == 0)
+            label = argv[i] + 8;
+    }
+    if (!label)
+        return -1;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    TSegmentDisplay display;
+    if (std::strcmp(label, kSmall.label) == 0) {
+        setUpSmall(display);
+    } else if (std::strcmp(label, kLarge.label) == 0) {
+        setUpLarge(display);
+    } else {
+        std::fprintf(stderr, "no row \"%s\"\n", label);
+        return 1;
+    }
+    QImage image(display.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::black);
+    display.render(&image);
+    measuredPaints(display, image);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
+    if (const int result = paintOnly(argc, argv); result >= 0)
+        return result;
     return Bench::Main(argc, argv, [] {
         benchmark::RegisterBenchmark(Bench::Name(kOurs, kSmall).c_str(), paintOursSmall);
         benchmark::RegisterBenchmark(Bench::Name(kQt, kSmall).c_str(), paintQtSmall);

@@ -14,6 +14,7 @@
 
 #include "bench/BenchTable.h"
 #include "controls/SegmentDisplay.h"
+#include "controls/segmentdisplay/DoubleDotModuleType.h"
 
 #include <QImage>
 #include <QRegion>
@@ -41,7 +42,7 @@ struct Case
     bool glow;
     // The region painted, in the display; empty: the whole display.
     QRect region;
-    TAlignment alignment;
+    TSegmentDisplay::TAlignment alignment;
     // Makes the design extreme; the peer paints without it.
     std::function<void(TSegmentDisplay &)> extreme;
     // The size of the peer display; empty: the size of the display.
@@ -49,6 +50,8 @@ struct Case
 };
 
 const QString kProgram = QStringLiteral("8.8.8.8.");
+constexpr TSegmentDisplay::TAlignment kRight = TSegmentDisplay::taRightJustify;
+constexpr TSegmentDisplay::TAlignment kCenter = TSegmentDisplay::taCenter;
 
 std::vector<Case> cases()
 {
@@ -59,33 +62,33 @@ std::vector<Case> cases()
     const QString four = QStringLiteral("8888");
     return {
         // The segment display program's preview: "8.8.8.8." showing " 12.3".
-        {"EdgeRatio 4095", preview, kProgram, " 12.3", false, {}, taRightJustify, design(&TDesign::SetEdgeRatio, 4095.0f), {}},
-        {"SlitRatio 65536", {124, 48}, kProgram, " 12.3", false, {}, taRightJustify, design(&TDesign::SetSlitRatio, 65536.0f), {}},
-        {"SegmentRatio 8000", {210, 500}, QStringLiteral("8"), "8", false, {}, taRightJustify,
+        {"EdgeRatio 4095", preview, kProgram, " 12.3", false, {}, kRight, design(&TDesign::SetEdgeRatio, 4095.0f), {}},
+        {"SlitRatio 65536", {124, 48}, kProgram, " 12.3", false, {}, kRight, design(&TDesign::SetSlitRatio, 65536.0f), {}},
+        {"SegmentRatio 8000", {210, 500}, QStringLiteral("8"), "8", false, {}, kRight,
          design(&TDesign::SetSegmentRatio, 8000.0f), {}},
-        {"SegmentRatio 20 glow", preview, four, "8888", true, {}, taRightJustify, design(&TDesign::SetSegmentRatio, 20.0f), {}},
-        {"SegmentRatio 1e30 glow", preview, four, "8888", true, {}, taRightJustify, design(&TDesign::SetSegmentRatio, 1e30f), {}},
-        {"EdgeRatio 1e30 80th glow", preview, four, "8888", true, {}, taRightJustify,
+        {"SegmentRatio 20 glow", preview, four, "8888", true, {}, kRight, design(&TDesign::SetSegmentRatio, 20.0f), {}},
+        {"SegmentRatio 1e30 glow", preview, four, "8888", true, {}, kRight, design(&TDesign::SetSegmentRatio, 1e30f), {}},
+        {"EdgeRatio 1e30 80th glow", preview, four, "8888", true, {}, kRight,
          [](TSegmentDisplay &d) {
-             d.Design()->SetStyle(ss80th);
+             d.Design()->SetStyle(TDesign::ss80th);
              d.Design()->SetEdgeRatio(1e30f);
          },
          {}},
-        {"SlitRatio 1e30 glow", preview, four, "8888", true, {}, taRightJustify, design(&TDesign::SetSlitRatio, 1e30f), {}},
-        {"TiltRatio 1e30 glow", preview, four, "8888", true, {}, taRightJustify, design(&TDesign::SetTiltRatio, 1e30f), {}},
-        {"TiltRatio 100 glow", preview, four, "8888", true, {}, taRightJustify, design(&TDesign::SetTiltRatio, 100.0f), {}},
-        {"ModuleRatio 1e-30 glow", preview, four, "8888", true, {}, taRightJustify, design(&TDesign::SetModuleRatio, 1e-30f), {}},
-        {"SegmentRatio 1e30 points", preview, kProgram, "8.8.8.8.", false, {}, taRightJustify,
+        {"SlitRatio 1e30 glow", preview, four, "8888", true, {}, kRight, design(&TDesign::SetSlitRatio, 1e30f), {}},
+        {"TiltRatio 1e30 glow", preview, four, "8888", true, {}, kRight, design(&TDesign::SetTiltRatio, 1e30f), {}},
+        {"TiltRatio 100 glow", preview, four, "8888", true, {}, kRight, design(&TDesign::SetTiltRatio, 100.0f), {}},
+        {"ModuleRatio 1e-30 glow", preview, four, "8888", true, {}, kRight, design(&TDesign::SetModuleRatio, 1e-30f), {}},
+        {"SegmentRatio 1e30 points", preview, kProgram, "8.8.8.8.", false, {}, kRight,
          design(&TDesign::SetSegmentRatio, 1e30f), {}},
-        {"1x100000 through 1x256", {1, 100000}, QStringLiteral("8"), "8", true, QRect(0, 50000, 1, 256), taCenter,
+        {"1x100000 through 1x256", {1, 100000}, QStringLiteral("8"), "8", true, QRect(0, 50000, 1, 256), kCenter,
          [](TSegmentDisplay &) {}, {1, 256}},
-        {"100000 colons, gap -inf", {124, 48}, QString(100000, u':'), QByteArray(100000, ':'), false, {}, taRightJustify,
+        {"100000 colons, gap -inf", {124, 48}, QString(100000, u':'), QByteArray(100000, ':'), false, {}, kRight,
          [](TSegmentDisplay &d) { d.SetGapRatio(-kInf); }, {}},
-        {"100000 colons stacked", {124, 48}, QString(100000, u':'), QByteArray(100000, ':'), false, {}, taRightJustify,
+        {"100000 colons stacked", {124, 48}, QString(100000, u':'), QByteArray(100000, ':'), false, {}, kRight,
          [](TSegmentDisplay &d) {
              // A gap of minus the colon's width puts every colon on the same pixels.
              const int height = d.height() - 2 * d.Padding();
-             const int width = d.ModuleTypes()[2]->CalcWidth(height);
+             const int width = TDoubleDotModuleType(d.Design()).CalcWidth(height);
              d.SetGapRatio(-float(width) / float(height));
          },
          {}},

@@ -1,9 +1,16 @@
 #include "controls/SegmentDisplay.h"
 
+#include "controls/segmentdisplay/DoubleDotModuleType.h"
+#include "controls/segmentdisplay/ModuleTypes.h"
+#include "controls/segmentdisplay/SegmentLayout.h"
+#include "controls/segmentdisplay/SevenSegmentDotModuleType.h"
+#include "controls/segmentdisplay/SevenSegmentModuleType.h"
 #include "core/Rounding.h"
+#include "core/Types.h"
 
 #include <QMetaMethod>
-#include <QVarLengthArray>
+#include <QPaintEvent>
+#include <QPainter>
 #include <algorithm>
 #include <limits>
 #include <map>
@@ -37,33 +44,39 @@ bool codeAt(const QString &text, qsizetype pos, const QString &code)
     return true;
 }
 
-TRect intersected(const TRect &a, const TRect &b)
+// The part of `rect` that `clip` lets through; empty when either is empty
+// (QRect's own intersection would turn a rectangle of negative size around).
+QRect visiblePart(const QRect &rect, const QRect &clip)
 {
-    return {std::max(a.Left, b.Left), std::max(a.Top, b.Top), std::min(a.Right, b.Right),
-            std::min(a.Bottom, b.Bottom)};
+    if (rect.isEmpty() || clip.isEmpty())
+        return QRect();
+    return QRect(QPoint(std::max(rect.left(), clip.left()), std::max(rect.top(), clip.top())),
+                 QPoint(std::min(rect.right(), clip.right()), std::min(rect.bottom(), clip.bottom())));
 }
 
 // Which modules need not be drawn because modules drawn after them (those
 // to their left in the list) paint over all of what can be seen of them. All
 // modules share their rows, so what a module covers is a run of columns.
-std::vector<bool> coveredModules(const QList<TModule> &modules, const TRect &clip)
+std::vector<bool> coveredModules(const QList<TModule> &modules, const QRect &clip)
 {
     std::vector<bool> covered(size_t(modules.size()), false);
     std::map<int, int> painted; // disjoint runs of columns [first, end)
     for (qsizetype i = 0; i < modules.size(); ++i) {
-        const TRect visible = intersected(modules[i].Rect, clip);
-        if (visible.IsEmpty())
+        const QRect visible = visiblePart(modules[i].Rect, clip);
+        if (visible.isEmpty())
             continue;
-        auto next = painted.upper_bound(visible.Left);
-        if (next != painted.begin() && std::prev(next)->second >= visible.Right) {
+        const int left = visible.x();
+        const int right = visible.x() + visible.width();
+        auto next = painted.upper_bound(left);
+        if (next != painted.begin() && std::prev(next)->second >= right) {
             covered[size_t(i)] = true;
             continue;
         }
-        // Only a bitmap module paints its whole area; a spacer paints nothing.
-        if (!dynamic_cast<const TBitmapModuleType *>(modules[i].ModuleType))
+        // A drawn module paints its whole area; a spacer paints nothing.
+        if (!modules[i].ModuleType->IsOpaque())
             continue;
-        int first = visible.Left;
-        int end = visible.Right;
+        int first = left;
+        int end = right;
         if (next != painted.begin() && std::prev(next)->second >= first)
             --next;
         while (next != painted.end() && next->first <= end) {
@@ -86,7 +99,7 @@ TSegmentDisplay::TSegmentDisplay(QWidget *parent) : TGraphicControl(parent)
     resize(124, 48);
     m_padding = 4;
     m_gapRatio = 0.0f;
-    m_design->AttachObserver(this);
+    connect(m_design, &TDesign::OnChanged, this, &TSegmentDisplay::designChanged);
 
     auto dotDigit = std::make_unique<T7SegDotModuleType>(m_design);
     auto digit = std::make_unique<T7SegModuleType>(m_design);
@@ -103,7 +116,7 @@ TSegmentDisplay::TSegmentDisplay(QWidget *parent) : TGraphicControl(parent)
 
 TSegmentDisplay::~TSegmentDisplay()
 {
-    m_moduleList.clear();
+    m_moduleKinds.clear();
     m_moduleTypes.clear();
     delete m_design;
     m_design = nullptr;
@@ -112,44 +125,44 @@ TSegmentDisplay::~TSegmentDisplay()
 QString TSegmentDisplay::Modules() const
 {
     QString codes;
-    for (const TModule &m : m_moduleList)
-        codes += m.ModuleType->GetModuleCode();
+    for (int kind : m_moduleKinds)
+        codes += m_moduleTypes[size_t(kind)]->GetModuleCode();
     return codes;
 }
 
-void TSegmentDisplay::SetAlignment(TAlignment AValue)
+void TSegmentDisplay::SetAlignment(TAlignment value)
 {
-    if (AValue == m_alignment || !DisplayControls::IsEnumValue(AValue))
+    if (value == m_alignment || !DisplayControls::IsEnumValue(value))
         return;
-    m_alignment = AValue;
+    m_alignment = value;
     Changed();
 }
 
-void TSegmentDisplay::SetText(const QByteArray &AValue)
+void TSegmentDisplay::SetText(const QByteArray &value)
 {
-    if (AValue == m_text)
+    if (value == m_text)
         return;
-    m_text = AValue;
+    m_text = value;
     Changed();
 }
 
-void TSegmentDisplay::SetModules(const QString &AValue)
+void TSegmentDisplay::SetModules(const QString &value)
 {
-    if (AValue == Modules())
+    if (value == Modules())
         return;
-    m_moduleList.clear();
+    m_moduleKinds.clear();
     qsizetype pos = 0;
-    while (pos < AValue.size()) {
-        TModuleType *match = nullptr;
-        for (const auto &type : m_moduleTypes) {
-            if (codeAt(AValue, pos, type->GetModuleCode())) {
-                match = type.get();
+    while (pos < value.size()) {
+        int match = -1;
+        for (size_t kind = 0; kind < m_moduleTypes.size(); ++kind) {
+            if (codeAt(value, pos, m_moduleTypes[kind]->GetModuleCode())) {
+                match = int(kind);
                 break;
             }
         }
-        if (match) {
-            m_moduleList.append(TModule{match, {}});
-            pos += match->GetModuleCode().size();
+        if (match >= 0) {
+            m_moduleKinds.append(match);
+            pos += m_moduleTypes[size_t(match)]->GetModuleCode().size();
         } else {
             ++pos; // no module has this code: skip the character
         }
@@ -158,28 +171,28 @@ void TSegmentDisplay::SetModules(const QString &AValue)
     Changed();
 }
 
-void TSegmentDisplay::SetDesign(const TDesign *ADesign)
+void TSegmentDisplay::SetDesign(const TDesign *design)
 {
-    if (!ADesign || m_design->IsEqual(*ADesign))
+    if (!design || m_design->IsEqual(*design))
         return;
-    m_design->Assign(ADesign);
+    m_design->Assign(design); // the design's own notice
     Changed();
 }
 
-void TSegmentDisplay::SetPadding(int AValue)
+void TSegmentDisplay::SetPadding(int value)
 {
-    if (AValue == m_padding)
+    if (value == m_padding)
         return;
-    m_padding = AValue;
+    m_padding = value;
     updateGeometry();
     Changed();
 }
 
-void TSegmentDisplay::SetGapRatio(float AValue)
+void TSegmentDisplay::SetGapRatio(float value)
 {
-    if (AValue == m_gapRatio)
+    if (value == m_gapRatio)
         return;
-    m_gapRatio = AValue;
+    m_gapRatio = value;
     updateGeometry();
     Changed();
 }
@@ -187,90 +200,87 @@ void TSegmentDisplay::SetGapRatio(float AValue)
 void TSegmentDisplay::Changed()
 {
     emit OnChanged(this);
-    Invalidate();
+    update();
 }
 
-void TSegmentDisplay::ObservedChanged(QObject *, TObservedOperation Operation, void *)
+void TSegmentDisplay::designChanged()
 {
-    if (Operation != TObservedOperation::ooChange)
-        return;
     updateGeometry();
     Changed();
 }
 
-qint64 TSegmentDisplay::measure(int moduleHeight, int gap, bool setSizes)
+TSegmentLayout TSegmentDisplay::measure(int moduleHeight) const
 {
+    TSegmentLayout layout;
+    layout.ModuleHeight = moduleHeight;
+    layout.Gap = clampFar(DisplayControls::Round(float(moduleHeight) * m_gapRatio));
     // Every registered type is measured, used or not; all modules of a type
     // are equally wide.
-    QVarLengthArray<std::pair<const TModuleType *, int>, 8> widths;
-    for (const auto &type : m_moduleTypes) {
-        const int width = clampFar(type->CalcWidth(moduleHeight));
-        if (setSizes)
-            type->SetSize({width, moduleHeight});
-        widths.append({type.get(), width});
-    }
-    qint64 total = 0;
-    for (const TModule &m : m_moduleList) {
-        for (const auto &[type, width] : widths) {
-            if (type == m.ModuleType) {
-                total += width;
-                break;
-            }
-        }
-    }
-    if (!m_moduleList.isEmpty())
-        total += qint64(m_moduleList.size() - 1) * gap;
-    return total;
+    for (const auto &type : m_moduleTypes)
+        layout.TypeWidths.append(clampFar(type->CalcWidth(moduleHeight)));
+    for (int kind : m_moduleKinds)
+        layout.Width += layout.TypeWidths[kind];
+    if (!m_moduleKinds.isEmpty())
+        layout.Width += qint64(m_moduleKinds.size() - 1) * layout.Gap;
+    return layout;
 }
 
-void TSegmentDisplay::Arrange(TRect &ARect)
+TSegmentLayout TSegmentDisplay::Arrange(const QRect &rect) const
 {
-    const int height = clampFar(qint64(ARect.Bottom) - ARect.Top - 2 * qint64(m_padding));
-    const int gap = clampFar(DisplayControls::Round(float(height) * m_gapRatio));
-    const qint64 total = measure(height, gap, true);
+    const qint64 rectLeft = rect.x();
+    const qint64 rectRight = rectLeft + rect.width();
+    const qint64 rectTop = rect.y();
+    const qint64 rectBottom = rectTop + rect.height();
+    TSegmentLayout layout = measure(clampFar(rectBottom - rectTop - 2 * qint64(m_padding)));
 
     qint64 x;
     switch (m_alignment) {
     case taLeftJustify:
-        x = qint64(ARect.Left) + m_padding;
+        x = rectLeft + m_padding;
         break;
     case taCenter:
-        x = (qint64(ARect.Left) + ARect.Right - total) / 2;
+        x = (rectLeft + rectRight - layout.Width) / 2;
         break;
     case taRightJustify:
     default:
-        x = qint64(ARect.Right) - total - m_padding;
+        x = rectRight - layout.Width - m_padding;
         break;
     }
-    const int top = clampFar(qint64(ARect.Top) + m_padding);
-    const int bottom = clampFar(qint64(ARect.Bottom) - m_padding);
-    for (TModule &m : m_moduleList) {
-        const int width = m.ModuleType->Size().cx;
-        m.Rect = {clampFar(x), top, clampFar(x + width), bottom};
-        x += width + qint64(gap);
+    const int top = clampFar(rectTop + m_padding);
+    const int bottom = clampFar(rectBottom - m_padding);
+    // Filled in place: a display may have a great many modules.
+    layout.Modules.resize(m_moduleKinds.size());
+    TModule *module = layout.Modules.data();
+    for (int kind : m_moduleKinds) {
+        const int width = layout.TypeWidths[kind];
+        module->ModuleType = m_moduleTypes[size_t(kind)].get();
+        module->Rect = QRect(QPoint(clampFar(x), top), QPoint(clampFar(x + width) - 1, bottom - 1));
+        ++module;
+        x += width + qint64(layout.Gap);
     }
+    return layout;
 }
 
-void TSegmentDisplay::Paint()
+void TSegmentDisplay::paintEvent(QPaintEvent *event)
 {
-    TGraphicControl::Paint();
-    TRect r = ClientRect();
-    Arrange(r);
-    drawModules();
+    QPainter painter(this);
+    const TSegmentLayout layout = Arrange(rect());
+    for (size_t k = 0; k < m_moduleTypes.size(); ++k)
+        m_moduleTypes[k]->SetSize(QSize(layout.TypeWidths[qsizetype(k)], layout.ModuleHeight));
+    drawModules(painter, layout, event->rect() & rect());
 }
 
-void TSegmentDisplay::drawModules()
+void TSegmentDisplay::drawModules(QPainter &painter, const TSegmentLayout &layout, const QRect &clip)
 {
-    TCanvas &canvas = *Canvas();
-    canvas.Brush.Color = m_design->BackgroundColor();
-    canvas.FillRect(ClientRect());
+    if (!rect().isEmpty())
+        painter.fillRect(rect(), DisplayControls::ColorToQColor(m_design->BackgroundColor()));
 
     // Handlers of OnDrawSegments may change the text or the modules while we
-    // paint; work on this paint's values (both are shared, not copied).
-    const QList<TModule> modules = m_moduleList;
+    // paint; work on this paint's values (the layout's own, and the text,
+    // which is shared, not copied).
+    const QList<TModule> &modules = layout.Modules;
     const QByteArray text = m_text;
-    const TRect clip = intersected(canvas.ClipRect(), ClientRect());
-    const qreal dpr = canvas.DevicePixelRatio();
+    const qreal dpr = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
     // A module that is painted over entirely is not drawn, but it still takes
     // its characters, and OnDrawSegments is still asked for its "?".
     const std::vector<bool> covered = coveredModules(modules, clip);
@@ -284,8 +294,8 @@ void TSegmentDisplay::drawModules()
     };
     for (qsizetype i = modules.size() - 1; i >= 0; --i) {
         TModuleType *type = modules[i].ModuleType;
-        const TRect &rect = modules[i].Rect;
-        type->SetVisibleArea(rect, covered[size_t(i)] ? TRect{} : intersected(rect, clip), dpr);
+        const QRect &rect = modules[i].Rect;
+        type->SetVisibleArea(rect, covered[size_t(i)] ? QRect() : visiblePart(rect, clip), dpr);
         type->Clear();
         if (index > 0) {
             setSymbolIndex(index);
@@ -306,29 +316,24 @@ void TSegmentDisplay::drawModules()
             m_symbolIndex = 0;
             type->DrawSymbol(' ');
         }
-        type->PaintTo(canvas, rect);
+        type->PaintTo(painter, rect);
     }
     m_symbolIndex = 0;
 }
 
-bool TSegmentDisplay::QueryDrawSegments(TSegments &Segments)
+bool TSegmentDisplay::queryDrawSegments(TSegments &segments)
 {
     static const QMetaMethod signal = QMetaMethod::fromSignal(&TSegmentDisplay::OnDrawSegments);
     if (!isSignalConnected(signal))
         return false;
-    Segments = TSegments();
-    emit OnDrawSegments(this, m_symbolIndex, Segments);
+    segments = TSegments();
+    emit OnDrawSegments(this, m_symbolIndex, segments);
     return true;
 }
 
 QSize TSegmentDisplay::sizeHint() const
 {
-    // Measuring rewrites the types' geometry, which every paint computes
-    // afresh anyway; the sizes of their bitmaps stay as they are.
-    auto *self = const_cast<TSegmentDisplay *>(this);
     const int h = height() > 0 ? height() : 48;
-    const int moduleHeight = clampFar(qint64(h) - 2 * qint64(m_padding));
-    const int gap = clampFar(DisplayControls::Round(float(moduleHeight) * m_gapRatio));
-    const qint64 total = self->measure(moduleHeight, gap, false);
-    return QSize(clampFar(std::max<qint64>(total + 2 * qint64(m_padding), 0)), h);
+    const qint64 width = measure(clampFar(qint64(h) - 2 * qint64(m_padding))).Width;
+    return QSize(clampFar(std::max<qint64>(width + 2 * qint64(m_padding), 0)), h);
 }

@@ -2,42 +2,20 @@
 // A row of LED or LCD style display positions: seven-segment digits with and
 // without a decimal point, colons and blank spacers.
 
-#include "controls/DoubleDotModuleType.h"
-#include "controls/ModuleTypes.h"
+#include "controls/SegmentColorSets.h"
 #include "controls/SegmentDesign.h"
-#include "controls/SegmentTypes.h"
-#include "controls/SevenSegmentDotModuleType.h"
-#include "controls/SevenSegmentModuleType.h"
+#include "controls/Segments.h"
 #include "core/GraphicControl.h"
-#include "core/Persistent.h"
 
 #include <QByteArray>
-#include <array>
 #include <QList>
 #include <QString>
 #include <memory>
 #include <vector>
 
-/// One colour set of a display: background, lit and unlit segments.
-struct TColorSet
-{
-    TGraphicsColor BackgroundColor;
-    TGraphicsColor BrightColor;
-    TGraphicsColor DarkColor;
-};
-
-/// The eight colour sets: red, green, yellow, blue, orange, white, LCD and
-/// negative blue. The first gives the design's default colours.
-inline constexpr std::array<TColorSet, 8> ColorSets = {{
-    {0x000000, 0x0000FF, 0x000040},
-    {0x000000, 0x91FF96, 0x1E3019},
-    {0x000000, 0x0FE4F0, 0x002040},
-    {0x000000, 0xFFFFA4, 0x303018},
-    {0x000000, 0x54BFFE, 0x000810},
-    {0x000000, 0xFEFEFE, 0x181818},
-    {0xB6CBC5, 0x000000, 0xABBEB9},
-    {0xFF0000, 0xFFF2DD, 0xFF2D2D},
-}};
+class TModuleType;
+class T7SegModuleType;
+struct TSegmentLayout;
 
 /// A segment display.
 ///
@@ -52,7 +30,8 @@ inline constexpr std::array<TColorSet, 8> ColorSets = {{
 /// auto *clock = new TSegmentDisplay(parent);
 /// clock->SetModules("88:88");
 /// clock->SetText("12:34");
-/// clock->Design()->SetInnerGlow(true);
+/// clock->SetAlignment(TSegmentDisplay::taCenter);
+/// clock->Design()->SetStyle(TDesign::ss80th);
 /// \endcode
 ///
 /// Deleting the display from inside one of its own signals (OnChanged,
@@ -60,7 +39,7 @@ inline constexpr std::array<TColorSet, 8> ColorSets = {{
 /// any Qt widget: the code that emitted the signal may still use the display
 /// afterwards. Use deleteLater(), which frees it once control is back in the
 /// event loop.
-class TSegmentDisplay : public TGraphicControl, public IObserver
+class TSegmentDisplay : public TGraphicControl
 {
     Q_OBJECT
     /// Horizontal placement of the block of modules.
@@ -77,6 +56,11 @@ class TSegmentDisplay : public TGraphicControl, public IObserver
     Q_PROPERTY(float GapRatio READ GapRatio WRITE SetGapRatio NOTIFY OnChanged)
 
 public:
+    /// Horizontal placement of the block of modules in the display. The text
+    /// is right-aligned on the modules whatever the alignment.
+    enum TAlignment : int { taLeftJustify, taRightJustify, taCenter };
+    Q_ENUM(TAlignment)
+
     /// A 124 x 48 display of four digits with point ("8.8.8.8."), showing four
     /// spaces, aligned right, padding 4, gap ratio 0, default design.
     explicit TSegmentDisplay(QWidget *parent = nullptr);
@@ -90,36 +74,19 @@ public:
     float GapRatio() const { return m_gapRatio; }
 
     /// Values outside TAlignment are ignored.
-    void SetAlignment(TAlignment AValue);
-    void SetText(const QByteArray &AValue);
+    void SetAlignment(TAlignment value);
+    void SetText(const QByteArray &value);
     /// Takes the text as its UTF-8 bytes: a character stored in several bytes
     /// takes several modules.
-    void SetText(const QString &AValue) { SetText(AValue.toUtf8()); }
-    void SetText(const char *AValue) { SetText(QByteArray(AValue)); }
-    void SetModules(const QString &AValue);
+    void SetText(const QString &value) { SetText(value.toUtf8()); }
+    void SetText(const char *value) { SetText(QByteArray(value)); }
+    void SetModules(const QString &value);
     /// Copies the look of another design into this display's own design,
-    /// unless they are equal already. A null design is ignored.
-    void SetDesign(const TDesign *ADesign);
-    void SetPadding(int AValue);
-    void SetGapRatio(float AValue);
-
-    /// The registered module types, in the order their codes are tried.
-    const std::vector<std::unique_ptr<TModuleType>> &ModuleTypes() const { return m_moduleTypes; }
-    /// One entry per display position, left to right, with the place the last
-    /// layout gave it.
-    const QList<TModule> &ModuleList() const { return m_moduleList; }
-
-    /// While painting: the 1-based position in Text of the character being
-    /// drawn (0 once the text is used up).
-    int SymbolIndex() const { return m_symbolIndex; }
-
-    /// Lays the modules out in ARect: measures every module type for the
-    /// module height and gives every module its rectangle.
-    virtual void Arrange(TRect &ARect);
-
-    /// Asks OnDrawSegments for the segments of the "?" at SymbolIndex. False,
-    /// and Segments untouched, when nothing is connected to it.
-    bool QueryDrawSegments(TSegments &Segments);
+    /// unless they are equal already. OnChanged fires twice: once for the
+    /// design's own notice, once for the display. A null design is ignored.
+    void SetDesign(const TDesign *design);
+    void SetPadding(int value);
+    void SetGapRatio(float value);
 
     /// The width the modules need at the current height, with the padding.
     QSize sizeHint() const override;
@@ -133,20 +100,35 @@ signals:
     void OnDrawSegments(TSegmentDisplay *Display, int SymbolIndex, TSegments &Segments);
 
 protected:
-    void Paint() override;
+    void paintEvent(QPaintEvent *event) override;
     /// Fires OnChanged, then requests a repaint.
     virtual void Changed();
-    void ObservedChanged(QObject *Sender, TObservedOperation Operation, void *Data) override;
+
+    /// Where the modules go in `rect` (the paint uses the client rectangle),
+    /// and how wide each module type is there.
+    TSegmentLayout Arrange(const QRect &rect) const;
+
+    /// The registered module types, in the order their codes are tried.
+    const std::vector<std::unique_ptr<TModuleType>> &ModuleTypes() const { return m_moduleTypes; }
+    /// While painting: the 1-based position in Text of the character being
+    /// drawn (0 once the text is used up).
+    int SymbolIndex() const { return m_symbolIndex; }
 
 private:
-    void drawModules();
-    /// Measures every module type for the module height (CalcWidth) and
-    /// returns the width of the whole block of modules with its gaps.
-    qint64 measure(int moduleHeight, int gap, bool setSizes);
+    friend class T7SegModuleType;
+
+    /// Measures every module type for the module height; no module placed.
+    TSegmentLayout measure(int moduleHeight) const;
+    void drawModules(QPainter &painter, const TSegmentLayout &layout, const QRect &clip);
+    /// Asks OnDrawSegments for the segments of the "?" at SymbolIndex. False,
+    /// and segments untouched, when nothing is connected to it.
+    bool queryDrawSegments(TSegments &segments);
+    void designChanged();
 
     TAlignment m_alignment = taRightJustify;
     std::vector<std::unique_ptr<TModuleType>> m_moduleTypes;
-    QList<TModule> m_moduleList;
+    /// Every display position, left to right, as an index into m_moduleTypes.
+    QList<int> m_moduleKinds;
     QByteArray m_text;
     int m_symbolIndex = 0;
     int m_padding = 4;

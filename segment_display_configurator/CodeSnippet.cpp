@@ -28,12 +28,12 @@ const QString CodeTemplate = QStringLiteral(
 
 namespace {
 
-QString alignmentName(TAlignment alignment)
+QString alignmentName(TSegmentDisplay::TAlignment alignment)
 {
     switch (alignment) {
-    case taLeftJustify: return QStringLiteral("taLeftJustify");
-    case taRightJustify: return QStringLiteral("taRightJustify");
-    case taCenter: return QStringLiteral("taCenter");
+    case TSegmentDisplay::taLeftJustify: return QStringLiteral("taLeftJustify");
+    case TSegmentDisplay::taRightJustify: return QStringLiteral("taRightJustify");
+    case TSegmentDisplay::taCenter: return QStringLiteral("taCenter");
     }
     return QString::number(int(alignment));
 }
@@ -41,9 +41,9 @@ QString alignmentName(TAlignment alignment)
 QString styleName(TSegmentStyle style)
 {
     switch (style) {
-    case ssClassic: return QStringLiteral("ssClassic");
-    case ssBlock: return QStringLiteral("ssBlock");
-    case ss80th: return QStringLiteral("ss80th");
+    case TDesign::ssClassic: return QStringLiteral("ssClassic");
+    case TDesign::ssBlock: return QStringLiteral("ssBlock");
+    case TDesign::ss80th: return QStringLiteral("ss80th");
     }
     return QString::number(int(style));
 }

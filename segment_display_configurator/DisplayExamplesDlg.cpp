@@ -27,7 +27,7 @@ struct TExampleSettings
 {
     int Padding;
     float GapRatio;
-    TAlignment Alignment;
+    TSegmentDisplay::TAlignment Alignment;
     float ModuleRatio, SegmentRatio, SlitRatio, TiltRatio, EdgeRatio;
     bool DarkVisible, InnerGlow;
     TSegmentStyle Style;
@@ -60,19 +60,19 @@ void apply(TSegmentDisplay *d, const TExampleSettings &s)
 // The colours: a row of ColorSets (LCD, blue, green, orange, white, negative
 // blue), except for example 1 whose unlit segments are a little lighter.
 // clang-format off
-const TExampleSettings Example1X = {4, 0.0f, taRightJustify, 1.8f, 0.135f, 0.035f, 0.15f, 0.125f, true, false, ssClassic,
+const TExampleSettings Example1X = {4, 0.0f, TSegmentDisplay::taRightJustify, 1.8f, 0.135f, 0.035f, 0.15f, 0.125f, true, false, TDesign::ssClassic,
                                     {0x000000, 0x0000FF, 0x00004A}, "8.8.8.8.", "123.4"};
-const TExampleSettings Example2 = {0, 0.0f, taRightJustify, 1.8f, 0.165f, 0.015f, 0.15f, 0.125f, true, false, ssClassic,
+const TExampleSettings Example2 = {0, 0.0f, TSegmentDisplay::taRightJustify, 1.8f, 0.165f, 0.015f, 0.15f, 0.125f, true, false, TDesign::ssClassic,
                                    ColorSets[6], "888.8", " -.-"};
-const TExampleSettings Example3 = {10, 0.0f, taCenter, 1.8f, 0.125f, 0.015f, 0.15f, 0.125f, true, true, ssClassic,
+const TExampleSettings Example3 = {10, 0.0f, TSegmentDisplay::taCenter, 1.8f, 0.125f, 0.015f, 0.15f, 0.125f, true, true, TDesign::ssClassic,
                                    ColorSets[3], "88:88", "12:34"};
-const TExampleSettings Example4 = {10, 0.1f, taCenter, 1.8f, 0.125f, 0.015f, 0.0f, 0.125f, true, false, ssClassic,
+const TExampleSettings Example4 = {10, 0.1f, TSegmentDisplay::taCenter, 1.8f, 0.125f, 0.015f, 0.0f, 0.125f, true, false, TDesign::ssClassic,
                                    ColorSets[1], "888888", "??????"};
-const TExampleSettings Example5 = {4, 0.0f, taRightJustify, 1.4f, 0.15f, 0.04f, 0.11f, 0.215f, true, true, ss80th,
+const TExampleSettings Example5 = {4, 0.0f, TSegmentDisplay::taRightJustify, 1.4f, 0.15f, 0.04f, 0.11f, 0.215f, true, true, TDesign::ss80th,
                                    ColorSets[4], "88:88:88.888", "00:00:00.000"};
-const TExampleSettings Example6 = {4, 0.0f, taCenter, 1.8f, 0.125f, 0.015f, 0.15f, 0.125f, false, false, ssClassic,
+const TExampleSettings Example6 = {4, 0.0f, TSegmentDisplay::taCenter, 1.8f, 0.125f, 0.015f, 0.15f, 0.125f, false, false, TDesign::ssClassic,
                                    ColorSets[5], "888888888888888888888", "    -0123456789ABCDEF"};
-const TExampleSettings Example7 = {4, 0.1f, taRightJustify, 1.8f, 0.125f, 0.04f, 0.03f, 0.055f, true, false, ssBlock,
+const TExampleSettings Example7 = {4, 0.1f, TSegmentDisplay::taRightJustify, 1.8f, 0.125f, 0.04f, 0.03f, 0.055f, true, false, TDesign::ssBlock,
                                    ColorSets[7], "888.888.888.888", "192.168. 67.  1"};
 // clang-format on
 

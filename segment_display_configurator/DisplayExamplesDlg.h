@@ -1,7 +1,7 @@
 #pragma once
 // A window of seven small demonstrations of the segment display.
 
-#include "controls/SegmentTypes.h"
+#include "controls/Segments.h"
 
 #include <QDateTime>
 #include <QIcon>
@@ -48,7 +48,8 @@ public:
     static constexpr const char *TickerText = "    -0123456789ABCDEF";
     /// The segments the owner-drawn symbols of example 4 cycle through.
     static constexpr std::array<TSegments, 4> SymbolPattern = {
-        TSegments{SegA}, TSegments{SegG}, TSegments{SegD}, TSegments{SegG}};
+        TSegments{TSegments::SegA}, TSegments{TSegments::SegG}, TSegments{TSegments::SegD},
+        TSegments{TSegments::SegG}};
 
     explicit TDisplayExamplesDialog(QWidget *parent = nullptr);
     ~TDisplayExamplesDialog() override;

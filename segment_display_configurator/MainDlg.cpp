@@ -15,7 +15,7 @@
 
 namespace SegmentDisplayConfigurator {
 
-int AlignmentToIndex(TAlignment alignment)
+int AlignmentToIndex(TSegmentDisplay::TAlignment alignment)
 {
     for (int i = 0; i < int(IndexToAlignment.size()); ++i) {
         if (IndexToAlignment[i] == alignment)
@@ -184,7 +184,7 @@ void TMainDialog::checkBoxInnerGlowChange()
 void TMainDialog::comboBoxStyleChange()
 {
     const int index = ui->ComboBoxStyle->currentIndex();
-    if (index >= int(ssClassic) && index <= int(ss80th))
+    if (index >= int(TDesign::ssClassic) && index <= int(TDesign::ss80th))
         SegmentDisplay()->Design()->SetStyle(TSegmentStyle(index));
 }
 

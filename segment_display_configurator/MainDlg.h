@@ -29,9 +29,10 @@ extern const QString CodeTemplate;
 QString BuildCodeSnippet(TSegmentDisplay *display);
 
 /// Items of the alignment box and the alignment each stands for.
-inline constexpr std::array<TAlignment, 3> IndexToAlignment = {taLeftJustify, taCenter, taRightJustify};
+inline constexpr std::array<TSegmentDisplay::TAlignment, 3> IndexToAlignment = {
+    TSegmentDisplay::taLeftJustify, TSegmentDisplay::taCenter, TSegmentDisplay::taRightJustify};
 /// The item of the alignment box for an alignment.
-int AlignmentToIndex(TAlignment alignment);
+int AlignmentToIndex(TSegmentDisplay::TAlignment alignment);
 
 class TMainDialog : public QWidget
 {

@@ -77,7 +77,7 @@ void tst_DeleteLater::segmentDisplayFromOnChanged()
     QPointer<QObject> alive = display;
     connect(display, &TSegmentDisplay::OnChanged, [](TSegmentDisplay *sender) { sender->deleteLater(); });
     display->SetText("12.34");
-    display->Design()->SetStyle(ssBlock); // through the design's observer
+    display->Design()->SetStyle(TDesign::ssBlock); // through the design's signal
     display->SetModules("88:88");
     QVERIFY(alive);
     QVERIFY(goesAway(alive));
@@ -91,7 +91,7 @@ void tst_DeleteLater::segmentDisplayFromOnDrawSegments()
     int asked = 0;
     connect(display, &TSegmentDisplay::OnDrawSegments, [&](TSegmentDisplay *sender, int, TSegments &segments) {
         ++asked;
-        segments = TSegments{SegA, SegD};
+        segments = TSegments{TSegments::SegA, TSegments::SegD};
         sender->deleteLater();
     });
     render(*display);

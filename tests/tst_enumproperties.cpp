@@ -52,7 +52,7 @@ EnumProperty makeProperty(const QByteArray &name)
         p.notices = std::make_unique<QSignalSpy>(display, &TSegmentDisplay::OnChanged);
         if (name == "TSegmentDisplay.Alignment") {
             p.object = display;
-            p.set = [display](int v) { display->SetAlignment(TAlignment(v)); };
+            p.set = [display](int v) { display->SetAlignment(TSegmentDisplay::TAlignment(v)); };
             p.get = [display] { return int(display->Alignment()); };
             p.values = QMetaEnum::fromType<TAlignment>();
         } else {
@@ -165,16 +165,16 @@ void tst_EnumProperties::everyValueInside()
 
 void tst_EnumProperties::segmentsOutsideTheEnumeration()
 {
-    // A set of segments holds SegA to SegG only: other values are left out.
-    TSegments s{SegA, SegG};
-    for (int value : {-1, int(SegG) + 1, 31, 32, INT_MIN, INT_MAX}) {
+    // A set of segments holds TSegments::SegA to TSegments::SegG only: other values are left out.
+    TSegments s{TSegments::SegA, TSegments::SegG};
+    for (int value : {-1, int(TSegments::SegG) + 1, 31, 32, INT_MIN, INT_MAX}) {
         s.Include(TSegment(value));
         QVERIFY(!s.Contains(TSegment(value)));
         s.Exclude(TSegment(value));
-        QCOMPARE(s, (TSegments{SegA, SegG}));
+        QCOMPARE(s, (TSegments{TSegments::SegA, TSegments::SegG}));
     }
     QCOMPARE(s.Mask(), 0x41u);
-    QCOMPARE((TSegments{TSegment(7), SegB}).Mask(), 0x2u);
+    QCOMPARE((TSegments{TSegment(7), TSegments::SegB}).Mask(), 0x2u);
 }
 
 QTEST_MAIN(tst_EnumProperties)

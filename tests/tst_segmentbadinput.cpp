@@ -2,7 +2,7 @@
 // ratios, paddings and gaps, huge strings, degenerate sizes, handlers that
 // change the display while it paints, and long random sequences of all that.
 
-#include "controls/SegmentDisplay.h"
+#include "tests/TestSegmentDisplay.h"
 #include "tests/FuzzPosition.h"
 
 #include <QRandomGenerator>
@@ -18,7 +18,7 @@ const float kExtremes[] = {kNaN, kInf, -kInf, 1e30f, -1e30f, 0.0f, 1e-30f, -1e-3
 
 // Paints the display into an image of at most 300 x 200 pixels (the part at
 // the top left), as a window of that size would show it.
-QImage paint(TSegmentDisplay &display)
+QImage paint(TestSegmentDisplay &display)
 {
     const QSize size = display.size().boundedTo(QSize(300, 200));
     QImage image(size.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
@@ -28,7 +28,7 @@ QImage paint(TSegmentDisplay &display)
 }
 
 // The largest pixel buffer any module type holds after a paint.
-qsizetype largestBitmap(const TSegmentDisplay &display)
+qsizetype largestBitmap(const TestSegmentDisplay &display)
 {
     qsizetype largest = 0;
     for (const auto &type : display.ModuleTypes())
@@ -39,7 +39,7 @@ qsizetype largestBitmap(const TSegmentDisplay &display)
 
 // What holds whatever was set: Modules reads back as module codes only, and
 // the design kept no value its setters refuse.
-void checkProperties(const TSegmentDisplay &display)
+void checkProperties(const TestSegmentDisplay &display)
 {
     static const QRegularExpression codes(QStringLiteral("^(8\\.|8|:|_)*$"));
     QVERIFY2(codes.match(display.Modules()).hasMatch(), qPrintable(display.Modules()));
@@ -53,7 +53,7 @@ void checkProperties(const TSegmentDisplay &display)
 // What holds after any paint: the module types hold pixels only for what was
 // painted, and the display covered all of it, with its background wherever
 // no module stands.
-void checkPaint(TSegmentDisplay &display)
+void checkPaint(TestSegmentDisplay &display)
 {
     const QImage image = paint(display);
     QVERIFY(largestBitmap(display) <= qsizetype(300) * 200 * 4);
@@ -62,11 +62,12 @@ void checkPaint(TSegmentDisplay &display)
     const QRgb background = DisplayControls::ColorToOpaquePixel(display.Design()->BackgroundColor());
     const QPoint probes[] = {{0, 0}, {image.width() - 1, 0}, {0, image.height() - 1},
                              {image.width() - 1, image.height() - 1}, {image.width() / 2, image.height() / 2}};
+    const QList<TModule> modules = display.ModuleList();
     for (QPoint p : probes) {
-        const bool onModule = std::any_of(display.ModuleList().begin(), display.ModuleList().end(),
+        const bool onModule = std::any_of(modules.begin(), modules.end(),
                                           [p](const TModule &m) {
-                                              return p.x() >= m.Rect.Left && p.x() < m.Rect.Right
-                                                     && p.y() >= m.Rect.Top && p.y() < m.Rect.Bottom;
+                                              return p.x() >= m.Rect.left() && p.x() < RightEdge(m.Rect)
+                                                     && p.y() >= m.Rect.top() && p.y() < BottomEdge(m.Rect);
                                           });
         if (!onModule)
             QCOMPARE(image.pixel(p) | 0xFF000000, background);
@@ -105,15 +106,15 @@ void tst_SegmentBadInput::extremeRatios()
 {
     QFETCH(QByteArray, property);
     QFETCH(float, value);
-    for (int style : {int(ssClassic), int(ssBlock), int(ss80th)}) {
-        TSegmentDisplay display;
+    for (int style : {int(TDesign::ssClassic), int(TDesign::ssBlock), int(TDesign::ss80th)}) {
+        TestSegmentDisplay display;
         display.resize(300, 100);
         display.SetModules(QStringLiteral("8.8:8_8"));
         display.SetText("1.2:3 ?");
         display.Design()->SetStyle(TSegmentStyle(style));
         display.Design()->SetInnerGlow(true);
         connect(&display, &TSegmentDisplay::OnDrawSegments, this,
-                [](TSegmentDisplay *, int, TSegments &s) { s = {SegA, SegD}; });
+                [](TSegmentDisplay *, int, TSegments &s) { s = {TSegments::SegA, TSegments::SegD}; });
         QObject *target = property == "GapRatio" ? static_cast<QObject *>(&display) : display.Design();
         QVERIFY(target->setProperty(property, value));
         const QImage image = paint(display);
@@ -136,17 +137,17 @@ void tst_SegmentBadInput::extremePaddingAndGap()
 {
     QFETCH(int, padding);
     QFETCH(float, gapRatio);
-    for (int alignment : {int(taLeftJustify), int(taRightJustify), int(taCenter)}) {
-        TSegmentDisplay display;
+    for (int alignment : {int(TSegmentDisplay::taLeftJustify), int(TSegmentDisplay::taRightJustify), int(TSegmentDisplay::taCenter)}) {
+        TestSegmentDisplay display;
         display.SetModules(QStringLiteral("88:88.8_8"));
         display.SetText("12:34.5 6");
-        display.SetAlignment(TAlignment(alignment));
+        display.SetAlignment(TSegmentDisplay::TAlignment(alignment));
         display.SetPadding(padding);
         display.SetGapRatio(gapRatio);
         paint(display);
         for (const TModule &m : display.ModuleList()) {
-            QVERIFY(m.Rect.Left >= -(1 << 29) && m.Rect.Right <= (1 << 29));
-            QVERIFY(m.Rect.Top >= -(1 << 29) && m.Rect.Bottom <= (1 << 29));
+            QVERIFY(m.Rect.left() >= -(1 << 29) && RightEdge(m.Rect) <= (1 << 29));
+            QVERIFY(m.Rect.top() >= -(1 << 29) && BottomEdge(m.Rect) <= (1 << 29));
         }
         QVERIFY(largestBitmap(display) <= qsizetype(124) * 48 * 4);
         QVERIFY(display.sizeHint().isValid());
@@ -157,13 +158,13 @@ void tst_SegmentBadInput::extremePaddingAndGap()
 // can be seen of them is ever allocated and drawn.
 void tst_SegmentBadInput::hugeModuleStaysWithinWhatIsSeen()
 {
-    TSegmentDisplay display;
+    TestSegmentDisplay display;
     display.resize(200, 80);
     display.Design()->SetModuleRatio(1e-6f);
-    display.SetAlignment(taCenter);
+    display.SetAlignment(TSegmentDisplay::taCenter);
     display.SetText("8.8.8.8.");
     const QImage image = paint(display);
-    QVERIFY(display.ModuleList().first().Rect.Width() > 1000000);
+    QVERIFY(display.ModuleList().first().Rect.width() > 1000000);
     QVERIFY(largestBitmap(display) <= qsizetype(200) * 80 * 4);
     // The visible part is still drawn: the display is not all background.
     bool drawn = false;
@@ -174,7 +175,7 @@ void tst_SegmentBadInput::hugeModuleStaysWithinWhatIsSeen()
 
 void tst_SegmentBadInput::longStrings()
 {
-    TSegmentDisplay display;
+    TestSegmentDisplay display;
     display.resize(400, 60);
     int asked = 0;
     connect(&display, &TSegmentDisplay::OnDrawSegments, this, [&](TSegmentDisplay *, int, TSegments &) { ++asked; });
@@ -223,7 +224,7 @@ void tst_SegmentBadInput::degenerateSizes_data()
 void tst_SegmentBadInput::degenerateSizes()
 {
     QFETCH(QSize, size);
-    TSegmentDisplay display;
+    TestSegmentDisplay display;
     display.resize(size);
     QCOMPARE(display.size(), size);
     display.SetModules(QStringLiteral("88:88:88.888"));
@@ -236,13 +237,13 @@ void tst_SegmentBadInput::degenerateSizes()
 
 void tst_SegmentBadInput::handlerChangesDisplayWhilePainting()
 {
-    TSegmentDisplay display;
+    TestSegmentDisplay display;
     display.resize(300, 60);
     display.SetModules(QStringLiteral("8.8.8.8.8.8."));
     display.SetText("?.?.??");
     int round = 0;
     connect(&display, &TSegmentDisplay::OnDrawSegments, this, [&](TSegmentDisplay *d, int, TSegments &s) {
-        s = {SegG};
+        s = {TSegments::SegG};
         switch (round++ % 4) {
         case 0:
             d->SetModules(QStringLiteral("8"));
@@ -256,7 +257,7 @@ void tst_SegmentBadInput::handlerChangesDisplayWhilePainting()
             break;
         default:
             d->Design()->SetModuleRatio(0.3f);
-            d->Design()->SetStyle(ss80th);
+            d->Design()->SetStyle(TDesign::ss80th);
             break;
         }
     });
@@ -267,7 +268,7 @@ void tst_SegmentBadInput::handlerChangesDisplayWhilePainting()
     // left as a display with the same settings that never saw a handler: it
     // paints the same.
     disconnect(&display, &TSegmentDisplay::OnDrawSegments, this, nullptr);
-    TSegmentDisplay fresh;
+    TestSegmentDisplay fresh;
     fresh.resize(display.size());
     fresh.SetModules(display.Modules());
     fresh.SetText(display.Text());
@@ -298,7 +299,7 @@ void tst_SegmentBadInput::randomSequences()
     };
 
     for (int run = 0; run < 6; ++run) {
-        TSegmentDisplay display;
+        TestSegmentDisplay display;
         connect(&display, &TSegmentDisplay::OnDrawSegments, this, [&](TSegmentDisplay *, int index, TSegments &s) {
             s = TSegments::FromMask(std::uint32_t(index) * 37u);
         });
@@ -328,7 +329,7 @@ void tst_SegmentBadInput::randomSequences()
                 display.SetGapRatio(pickFloat());
                 break;
             case 4:
-                display.SetAlignment(TAlignment(random.bounded(3)));
+                display.SetAlignment(TSegmentDisplay::TAlignment(random.bounded(3)));
                 break;
             case 5:
                 d->SetModuleRatio(pickFloat());

@@ -4,8 +4,8 @@
 // And a module that later modules paint over entirely is not drawn, while it
 // still takes its characters and asks OnDrawSegments for its "?".
 
-#include "controls/ModuleBitmap.h"
-#include "controls/SegmentDisplay.h"
+#include "tests/TestSegmentDisplay.h"
+#include "controls/segmentdisplay/ModuleBitmap.h"
 
 #include <QRandomGenerator>
 #include <QSignalSpy>
@@ -90,9 +90,9 @@ QPainterPath randomOutline(QRandomGenerator &random, int width, int height, doub
     return path;
 }
 
-std::unique_ptr<TSegmentDisplay> stackedDisplay(int count, const QByteArray &text)
+std::unique_ptr<TestSegmentDisplay> stackedDisplay(int count, const QByteArray &text)
 {
-    auto display = std::make_unique<TSegmentDisplay>();
+    auto display = std::make_unique<TestSegmentDisplay>();
     display->resize(124, 48);
     display->SetModules(QString(count, u'8'));
     display->SetText(text);
@@ -166,7 +166,7 @@ void tst_SegmentClipping::displayPixelsUnchanged()
     display.SetModules(QStringLiteral("8.8:8_88"));
     display.SetText("8.2:? 5-");
     connect(&display, &TSegmentDisplay::OnDrawSegments, this,
-            [](TSegmentDisplay *, int, TSegments &s) { s = {SegA, SegC, SegF, SegG}; });
+            [](TSegmentDisplay *, int, TSegments &s) { s = {TSegments::SegA, TSegments::SegC, TSegments::SegF, TSegments::SegG}; });
     TDesign *d = display.Design();
     d->SetStyle(TSegmentStyle(style));
     d->SetInnerGlow(glow);
@@ -212,7 +212,9 @@ void tst_SegmentClipping::fillPixelsUnchanged()
     for (int i = 0; i < 60; ++i) {
         const int left = int(random.bounded(200));
         const int top = int(random.bounded(150));
-        const TRect w{left, top, left + 20 + int(random.bounded(180)), top + 10 + int(random.bounded(150))};
+        const int right = left + 20 + int(random.bounded(180));
+        const int bottom = top + 10 + int(random.bounded(150));
+        const QRect w = RectFromEdges(left, top, right, bottom);
         const QPainterPath path = randomOutline(random, 400, 300, reach, 3 + int(random.bounded(6)));
         const float dx = float(random.generateDouble() * 3);
         const float dy = float(random.generateDouble() * 3);
@@ -228,7 +230,7 @@ void tst_SegmentClipping::fillPixelsUnchanged()
             else
                 bitmap.FillPath(path, dx, dy, 0x00C0FF);
             clipped += TModuleBitmap::ClippedOutlines() - before;
-            images[clip] = bitmap.Image().copy(0, 0, int(std::ceil(w.Width() * dpr)), int(std::ceil(w.Height() * dpr)));
+            images[clip] = bitmap.Image().copy(0, 0, int(std::ceil(w.width() * dpr)), int(std::ceil(w.height() * dpr)));
         }
         QVERIFY2(images[0] == images[1], qPrintable(QStringLiteral("outline %1").arg(i)));
     }
@@ -244,8 +246,9 @@ void tst_SegmentClipping::ellipsePixelsUnchanged()
     int clipped = 0;
     for (int i = 0; i < 200; ++i) {
         const qreal dpr = i % 3 == 0 ? 2.0 : 1.0;
-        const TRect w{int(random.bounded(100)), int(random.bounded(100)), 150 + int(random.bounded(150)),
-                      110 + int(random.bounded(90))};
+        const int edges[4] = {int(random.bounded(100)), int(random.bounded(100)), 150 + int(random.bounded(150)),
+                              110 + int(random.bounded(90))};
+        const QRect w = RectFromEdges(edges[0], edges[1], edges[2], edges[3]);
         const float r = float(random.bounded(i % 2 ? 3000.0 : 300.0)) + 1.0f;
         const float cx = float(random.bounded(600.0) - 150.0);
         const float cy = float(random.bounded(400.0) - 100.0);
@@ -257,7 +260,7 @@ void tst_SegmentClipping::ellipsePixelsUnchanged()
             bitmap.Fill(0x000000);
             bitmap.FillEllipse(cx, cy, r, r, 0x0000FF);
             clipped += TModuleBitmap::ClippedOutlines() - before;
-            images[clip] = bitmap.Image().copy(0, 0, int(std::ceil(w.Width() * dpr)), int(std::ceil(w.Height() * dpr)));
+            images[clip] = bitmap.Image().copy(0, 0, int(std::ceil(w.width() * dpr)), int(std::ceil(w.height() * dpr)));
         }
         QVERIFY2(images[0] == images[1], qPrintable(QStringLiteral("ellipse %1").arg(i)));
     }
@@ -347,7 +350,7 @@ void tst_SegmentClipping::coveredModulesShowTheTopOne()
 // those columns.
 void tst_SegmentClipping::partlyCoveredModuleIsDrawn()
 {
-    TSegmentDisplay pair;
+    TestSegmentDisplay pair;
     pair.resize(124, 48);
     pair.SetModules(QStringLiteral("88"));
     pair.SetText("18");
@@ -361,9 +364,9 @@ void tst_SegmentClipping::partlyCoveredModuleIsDrawn()
     single.SetText("8");
 
     const QImage image = render(pair, QRect(), 1.0);
-    const TRect right = pair.ModuleList().last().Rect;
-    QCOMPARE(pair.ModuleList().first().Rect.Right, right.Right - shown);
-    const QRect strip(right.Right - shown, right.Top, shown, right.Height());
+    const QRect right = pair.ModuleList().last().Rect;
+    QCOMPARE(RightEdge(pair.ModuleList().first().Rect), RightEdge(right) - shown);
+    const QRect strip(RightEdge(right) - shown, right.top(), shown, right.height());
     QCOMPARE(image.copy(strip), render(single, QRect(), 1.0).copy(strip));
     // The strip shows lit segments of the "8", not just background.
     bool lit = false;
@@ -379,8 +382,8 @@ void tst_SegmentClipping::drawSegmentsAskedForEveryModule()
 {
     // 40 modules on the same pixels, then a long row that runs off the left.
     for (bool stacked : {true, false}) {
-        std::unique_ptr<TSegmentDisplay> display = stacked ? stackedDisplay(40, QByteArray(40, '?'))
-                                                           : std::make_unique<TSegmentDisplay>();
+        std::unique_ptr<TestSegmentDisplay> display = stacked ? stackedDisplay(40, QByteArray(40, '?'))
+                                                           : std::make_unique<TestSegmentDisplay>();
         if (!stacked) {
             display->SetModules(QString(40, u'8'));
             display->SetText(QByteArray(40, '?'));
@@ -389,7 +392,7 @@ void tst_SegmentClipping::drawSegmentsAskedForEveryModule()
         connect(display.get(), &TSegmentDisplay::OnDrawSegments, this,
                 [&](TSegmentDisplay *, int index, TSegments &s) {
                     asked << index;
-                    s = {SegG};
+                    s = {TSegments::SegG};
                 });
         for (int paint = 0; paint < 2; ++paint) {
             asked.clear();

@@ -11,19 +11,7 @@
 
 namespace {
 
-// Counts the change notices a design sends.
-class NoticeCounter : public IObserver
-{
-public:
-    void ObservedChanged(QObject *, TObservedOperation op, void *) override
-    {
-        if (op == TObservedOperation::ooChange)
-            ++changes;
-    }
-    int changes = 0;
-};
-
-class TOtherThing : public TPersistent
+class TOtherThing : public QObject
 {
     Q_OBJECT
 };
@@ -64,7 +52,7 @@ void tst_SegmentDesign::defaults()
     QCOMPARE(d.BackgroundColor(), TGraphicsColor(0x000000));
     QCOMPARE(d.BrightColor(), TGraphicsColor(0x0000FF));
     QCOMPARE(d.DarkColor(), TGraphicsColor(0x000040));
-    QCOMPARE(d.Style(), ssClassic);
+    QCOMPARE(d.Style(), TDesign::ssClassic);
     // The single-precision value nearest to 1.8, not the double.
     QVERIFY(double(d.ModuleRatio()) != 1.8);
 }
@@ -100,17 +88,16 @@ void tst_SegmentDesign::ratioSetters()
     QFETCH(bool, accepted);
 
     TDesign d;
-    NoticeCounter counter;
-    d.AttachObserver(&counter);
+    QSignalSpy counter(&d, &TDesign::OnChanged);
     const float before = d.property(property).toFloat();
     QVERIFY(d.setProperty(property, value));
     const float after = d.property(property).toFloat();
     if (accepted) {
         QCOMPARE(after, value);
-        QCOMPARE(counter.changes, 1);
+        QCOMPARE(counter.count(), 1);
     } else {
         QCOMPARE(after, before);
-        QCOMPARE(counter.changes, 0);
+        QCOMPARE(counter.count(), 0);
     }
 }
 
@@ -147,7 +134,7 @@ void tst_SegmentDesign::everyAcceptedSetterFiresDisplayOnce()
     d->SetBackgroundColor(0x102030);
     d->SetBrightColor(0x00FF00);
     d->SetDarkColor(0x003000);
-    d->SetStyle(ss80th);
+    d->SetStyle(TDesign::ss80th);
     QCOMPARE(changed.count(), 11);
     for (const QList<QVariant> &args : changed)
         QCOMPARE(args.at(0).value<TSegmentDisplay *>(), &display);
@@ -166,13 +153,12 @@ void tst_SegmentDesign::assignCopiesAllAndNotifiesOnce()
     source.SetBackgroundColor(0x112233);
     source.SetBrightColor(0x445566);
     source.SetDarkColor(0x778899);
-    source.SetStyle(ssBlock);
+    source.SetStyle(TDesign::ssBlock);
 
     TDesign target;
-    NoticeCounter counter;
-    target.AttachObserver(&counter);
+    QSignalSpy counter(&target, &TDesign::OnChanged);
     target.Assign(&source);
-    QCOMPARE(counter.changes, 1);
+    QCOMPARE(counter.count(), 1);
     QVERIFY(target.IsEqual(source));
     for (int i = target.metaObject()->propertyOffset(); i < target.metaObject()->propertyCount(); ++i) {
         const char *name = target.metaObject()->property(i).name();
@@ -181,14 +167,13 @@ void tst_SegmentDesign::assignCopiesAllAndNotifiesOnce()
 
     // An equal source still sends one notice.
     target.Assign(&source);
-    QCOMPARE(counter.changes, 2);
+    QCOMPARE(counter.count(), 2);
 }
 
 void tst_SegmentDesign::assignErrors()
 {
     TDesign d;
-    NoticeCounter counter;
-    d.AttachObserver(&counter);
+    QSignalSpy counter(&d, &TDesign::OnChanged);
     try {
         d.Assign(nullptr);
         QFAIL("assigning nothing must fail");
@@ -202,7 +187,7 @@ void tst_SegmentDesign::assignErrors()
     } catch (const EConvertError &e) {
         QCOMPARE(e.Message(), QStringLiteral("Cannot assign a TOtherThing to a TDesign."));
     }
-    QCOMPARE(counter.changes, 0);
+    QCOMPARE(counter.count(), 0);
     QVERIFY(d.IsEqual(TDesign()));
 }
 
@@ -210,9 +195,9 @@ void tst_SegmentDesign::isEqualComparesAllValues()
 {
     TDesign a, b;
     QVERIFY(a.IsEqual(b));
-    b.SetStyle(ss80th);
+    b.SetStyle(TDesign::ss80th);
     QVERIFY(!a.IsEqual(b));
-    b.SetStyle(ssClassic);
+    b.SetStyle(TDesign::ssClassic);
     b.SetDarkColor(0x000041);
     QVERIFY(!a.IsEqual(b));
     b.SetDarkColor(a.DarkColor());
@@ -247,9 +232,9 @@ void tst_SegmentDesign::displayDesignAssignment()
 
     // Through the property system as well.
     TDesign third;
-    third.SetStyle(ssBlock);
+    third.SetStyle(TDesign::ssBlock);
     QVERIFY(display.setProperty("Design", QVariant::fromValue(&third)));
-    QCOMPARE(display.Design()->Style(), ssBlock);
+    QCOMPARE(display.Design()->Style(), TDesign::ssBlock);
     QCOMPARE(changed.count(), 4);
 }
 
@@ -264,8 +249,8 @@ void tst_SegmentDesign::propertySystem()
                                  "InnerGlow", "BackgroundColor", "BrightColor", "DarkColor", "Style"}));
 
     QVERIFY(d.setProperty("Style", QStringLiteral("ss80th")));
-    QCOMPARE(d.Style(), ss80th);
-    QCOMPARE(d.property("Style").value<TSegmentStyle>(), ss80th);
+    QCOMPARE(d.Style(), TDesign::ss80th);
+    QCOMPARE(d.property("Style").value<TSegmentStyle>(), TDesign::ss80th);
     QVERIFY(d.setProperty("BrightColor", QVariant::fromValue<TGraphicsColor>(0xFFFFFFFFu)));
     QCOMPARE(d.property("BrightColor").value<TGraphicsColor>(), 0xFFFFFFFFu);
 }

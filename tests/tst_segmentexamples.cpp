@@ -1,6 +1,6 @@
 #include "segment_display_configurator/DisplayExamplesDlg.h"
 
-#include "controls/SegmentDisplay.h"
+#include "tests/TestSegmentDisplay.h"
 #include "configurator_kit/Application.h"
 
 #include <QAction>
@@ -50,7 +50,7 @@ private slots:
         QCOMPARE(dialog->Display1Y->Text(), TSegmentDisplay().Text());
         QVERIFY(dialog->Display1Y->Design()->IsEqual(*dialog->Display1X->Design()));
         QCOMPARE(dialog->Display2->Text(), QByteArray("12.7"));
-        QCOMPARE(dialog->Display5->Design()->Style(), ss80th);
+        QCOMPARE(dialog->Display5->Design()->Style(), TDesign::ss80th);
         QCOMPARE(dialog->Display6->Text(), QByteArray(TDisplayExamplesDialog::TickerText));
         QCOMPARE(dialog->Display7->Modules(), QStringLiteral("888.888.888.888"));
         for (const char *name : {"TimerDisplay3", "TimerDisplay4", "TimerDisplay5", "TimerDisplay7"})
@@ -122,7 +122,7 @@ private slots:
     {
         QTest::addColumn<int>("phase");
         QTest::addColumn<QList<quint32>>("masks");
-        const quint32 top = 1u << SegA, middle = 1u << SegG, bottom = 1u << SegD;
+        const quint32 top = 1u << TSegments::SegA, middle = 1u << TSegments::SegG, bottom = 1u << TSegments::SegD;
         QTest::newRow("0") << 0 << QList<quint32>{top, middle, bottom, middle, top, middle};
         QTest::newRow("1") << 1 << QList<quint32>{middle, bottom, middle, top, middle, bottom};
         QTest::newRow("4") << 4 << QList<quint32>{top, middle, bottom, middle, top, middle};
@@ -143,7 +143,7 @@ private slots:
         // Goes on with the phase that follows, without overflowing.
         QCOMPARE(dialog->Display4Phase % 4, 0);
         dialog->TimerDisplay4Timer();
-        QCOMPARE(litSymbols()[0], 1u << SegG);
+        QCOMPARE(litSymbols()[0], 1u << TSegments::SegG);
         // The drawn symbols light what the pattern says: in the middle of
         // each segment, B where the module's set has it, D (unlit) elsewhere.
         TSegmentDisplay *display = dialog->Display4;
@@ -160,16 +160,17 @@ private slots:
             return u'?';
         };
         QStringList shown, expected;
-        QCOMPARE(display->ModuleList().size(), masks.size());
+        const QList<TModule> modules = ModuleListOf(*display);
+        QCOMPARE(modules.size(), masks.size());
         for (int i = 0; i < masks.size(); ++i) {
-            const TModule &module = display->ModuleList().at(i);
+            const TModule &module = modules.at(i);
             auto *digit = dynamic_cast<T7SegModuleType *>(module.ModuleType);
             QVERIFY(digit);
             QString segments, lit;
-            for (TSegment s : {SegA, SegB, SegC, SegD, SegE, SegF, SegG}) {
-                const TPointF c = digit->SegmentCenter(s);
-                segments += classify(QPointF(module.Rect.Left + digit->Margin() + c.x,
-                                             module.Rect.Top + digit->Margin() + c.y));
+            for (TSegment s : {TSegments::SegA, TSegments::SegB, TSegments::SegC, TSegments::SegD, TSegments::SegE, TSegments::SegF, TSegments::SegG}) {
+                const TFloatPoint c = digit->Geometry().Centers[s];
+                segments += classify(QPointF(module.Rect.left() + digit->Metrics().Margin + c.x,
+                                             module.Rect.top() + digit->Metrics().Margin + c.y));
                 lit += masks[i] & (1u << s) ? u'B' : u'D';
             }
             shown << segments;

@@ -1,16 +1,45 @@
 // Measuring the module types: widths, drawing sizes, segment outlines,
 // point and colon positions.
 
-#include "controls/SegmentDisplay.h"
+#include "tests/TestSegmentDisplay.h"
 
 #include <QtTest>
 #include <cmath>
 
 namespace {
 
-constexpr TSegment kSegments[] = {SegA, SegB, SegC, SegD, SegE, SegF, SegG};
+constexpr TSegment kSegments[] = {TSegments::SegA, TSegments::SegB, TSegments::SegC, TSegments::SegD, TSegments::SegE, TSegments::SegF, TSegments::SegG};
 
-float distance(TPointF a, TPointF b) { return std::hypot(a.x - b.x, a.y - b.y); }
+float distance(TFloatPoint a, TFloatPoint b) { return std::hypot(a.x - b.x, a.y - b.y); }
+
+// A digit's drawing sizes and segment outlines for one module height and design.
+class TDigit
+{
+public:
+    TDigit(const TDesign &design, int height)
+        : m_metrics(MeasureModule(height, design)), m_geometry(m_metrics, design.Style())
+    {
+    }
+
+    float Margin() const { return m_metrics.Margin; }
+    float InnerHeight() const { return m_metrics.InnerHeight; }
+    float InnerWidth() const { return m_metrics.InnerWidth; }
+    float TiltOffset() const { return m_metrics.TiltOffset; }
+    float Tilt() const { return m_metrics.Tilt; }
+    float SegmentWidth() const { return m_metrics.SegmentWidth; }
+    float SlitWidth() const { return m_metrics.SlitWidth; }
+    float EdgeWidth() const { return m_metrics.EdgeWidth; }
+    float EdgeDiagonal() const { return m_geometry.EdgeDiagonal; }
+    float SlitDiagonal() const { return m_geometry.SlitDiagonal; }
+    float HorzSegmentLength() const { return m_geometry.HorzSegmentLength; }
+    float VertSegmentLength() const { return m_geometry.VertSegmentLength; }
+    std::span<const TFloatPoint> SegmentPoints(TSegment s) const { return m_geometry.Points(s); }
+    TFloatPoint SegmentCenter(TSegment s) const { return m_geometry.Centers[s]; }
+
+private:
+    TModuleMetrics m_metrics;
+    TSevenSegmentGeometry m_geometry;
+};
 
 } // namespace
 
@@ -72,7 +101,7 @@ void tst_SegmentGeometry::widths()
     QFETCH(float, tiltRatio);
     QFETCH(int, width);
 
-    TSegmentDisplay display;
+    TestSegmentDisplay display;
     display.Design()->SetModuleRatio(moduleRatio);
     display.Design()->SetSegmentRatio(segmentRatio);
     display.Design()->SetTiltRatio(tiltRatio);
@@ -88,8 +117,8 @@ void tst_SegmentGeometry::widths()
 void tst_SegmentGeometry::drawingSizes()
 {
     TDesign design;
-    T7SegModuleType digit(&design);
-    QCOMPARE(digit.CalcWidth(40), 22 + 6);
+    QCOMPARE(T7SegModuleType(&design).CalcWidth(40), 22 + 6);
+    const TDigit digit(design, 40);
     QCOMPARE(digit.Margin(), 1.0f);
     QCOMPARE(digit.InnerHeight(), 38.0f);
     QCOMPARE(digit.InnerWidth(), 40.0f / 1.8f - 2.0f);
@@ -105,12 +134,11 @@ void tst_SegmentGeometry::drawingSizes()
 void tst_SegmentGeometry::limitedDrawingSizes()
 {
     TDesign design;
+    QCOMPARE(TDigit(design, 2).InnerHeight(), 1.0f);
+    QCOMPARE(TDigit(design, 2).InnerWidth(), 1.0f);
     T7SegModuleType digit(&design);
-    digit.CalcWidth(2);
-    QCOMPARE(digit.InnerHeight(), 1.0f);
-    QCOMPARE(digit.InnerWidth(), 1.0f);
     QCOMPARE(digit.CalcWidth(-50), -28 + 0);
-    QCOMPARE(digit.InnerHeight(), 1.0f);
+    QCOMPARE(TDigit(design, -50).InnerHeight(), 1.0f);
 
     // An empty module draws nothing and copies nothing.
     digit.SetSize({0, 0});
@@ -121,12 +149,11 @@ void tst_SegmentGeometry::negativeTilt()
 {
     TDesign design;
     design.SetTiltRatio(-0.3f);
-    T7SegModuleType digit(&design);
-    digit.CalcWidth(48);
+    const TDigit digit(design, 48);
     QCOMPARE(digit.TiltOffset(), 0.0f);
     QCOMPARE(digit.Tilt(), -0.3f);
     // The digit stands upright: the top segment's outline is symmetric.
-    const auto a = digit.SegmentPoints(SegA);
+    const auto a = digit.SegmentPoints(TSegments::SegA);
     QCOMPARE(a[0].x + a[1].x, digit.InnerWidth());
 }
 
@@ -134,21 +161,20 @@ void tst_SegmentGeometry::classicOutline()
 {
     TDesign design;
     design.SetTiltRatio(0.0f);
-    T7SegModuleType digit(&design);
-    digit.CalcWidth(48);
+    const TDigit digit(design, 48);
     const float H = digit.InnerHeight(), W = digit.InnerWidth(), S = digit.SegmentWidth();
     const float e = digit.EdgeDiagonal(), s = digit.SlitDiagonal();
 
-    const auto a = digit.SegmentPoints(SegA);
+    const auto a = digit.SegmentPoints(TSegments::SegA);
     QCOMPARE(a.size(), size_t(6));
-    QCOMPARE(a[0], (TPointF{S + s, S}));
-    QCOMPARE(a[2], (TPointF{W - (e + s) * 0.5f, (e - s) * 0.5f}));
-    QCOMPARE(a[3], (TPointF{W - e, 0.0f}));
-    const auto f = digit.SegmentPoints(SegF);
-    QCOMPARE(f[0], (TPointF{S, (H - S) * 0.5f - s}));
-    QCOMPARE(f[5], (TPointF{S * 0.5f, H * 0.5f - s}));
-    const auto g = digit.SegmentPoints(SegG);
-    QCOMPARE(g[2], (TPointF{W - S * 0.5f - s, H * 0.5f}));
+    QCOMPARE(a[0], (TFloatPoint{S + s, S}));
+    QCOMPARE(a[2], (TFloatPoint{W - (e + s) * 0.5f, (e - s) * 0.5f}));
+    QCOMPARE(a[3], (TFloatPoint{W - e, 0.0f}));
+    const auto f = digit.SegmentPoints(TSegments::SegF);
+    QCOMPARE(f[0], (TFloatPoint{S, (H - S) * 0.5f - s}));
+    QCOMPARE(f[5], (TFloatPoint{S * 0.5f, H * 0.5f - s}));
+    const auto g = digit.SegmentPoints(TSegments::SegG);
+    QCOMPARE(g[2], (TFloatPoint{W - S * 0.5f - s, H * 0.5f}));
 
     // Neighbouring segments are exactly one slit apart along their diagonal.
     QVERIFY(qAbs(distance(a[5], f[2]) - digit.SlitWidth()) < 1e-5f);
@@ -159,18 +185,17 @@ void tst_SegmentGeometry::roundedOutline()
 {
     TDesign design;
     design.SetTiltRatio(0.0f);
-    design.SetStyle(ss80th);
+    design.SetStyle(TDesign::ss80th);
     design.SetEdgeRatio(0.4f);
-    T7SegModuleType digit(&design);
-    digit.CalcWidth(64);
+    const TDigit digit(design, 64);
     const float H = digit.InnerHeight(), S = digit.SegmentWidth();
     const float e = digit.EdgeDiagonal(), s = digit.SlitDiagonal();
 
     // The outer corner of the upper left segment is a cubic curve from
     // (e/2, 0) to (0, e/2) whose control points lie a quarter of e from
     // the corner along the two edges.
-    const auto f = digit.SegmentPoints(SegF);
-    const TPointF expected[] = {{S, (H - s) * 0.5f}, {S, 0.0f},         {e * 0.5f, 0.0f},      {e * 0.25f, 0.0f},
+    const auto f = digit.SegmentPoints(TSegments::SegF);
+    const TFloatPoint expected[] = {{S, (H - s) * 0.5f}, {S, 0.0f},         {e * 0.5f, 0.0f},      {e * 0.25f, 0.0f},
                                 {0.0f, e * 0.25f},   {0.0f, e * 0.5f},  {0.0f, (H - s) * 0.5f}};
     QCOMPARE(f.size(), std::size(expected));
     for (size_t k = 0; k < f.size(); ++k) {
@@ -186,9 +211,9 @@ void tst_SegmentGeometry::roundedOutline()
 void tst_SegmentGeometry::mirroredSegments_data()
 {
     QTest::addColumn<int>("style");
-    QTest::newRow("classic") << int(ssClassic);
-    QTest::newRow("block") << int(ssBlock);
-    QTest::newRow("80th") << int(ss80th);
+    QTest::newRow("classic") << int(TDesign::ssClassic);
+    QTest::newRow("block") << int(TDesign::ssBlock);
+    QTest::newRow("80th") << int(TDesign::ss80th);
 }
 
 // Upright, the digit is symmetric left to right and top to bottom: every
@@ -200,34 +225,33 @@ void tst_SegmentGeometry::mirroredSegments()
     TDesign design;
     design.SetTiltRatio(0.0f);
     design.SetStyle(TSegmentStyle(style));
-    T7SegModuleType digit(&design);
-    digit.CalcWidth(60);
+    const TDigit digit(design, 60);
     const float H = digit.InnerHeight(), W = digit.InnerWidth();
 
-    auto hasPoint = [](std::span<const TPointF> points, TPointF p) {
+    auto hasPoint = [](std::span<const TFloatPoint> points, TFloatPoint p) {
         return std::any_of(points.begin(), points.end(),
-                           [p](TPointF q) { return qAbs(q.x - p.x) < 1e-4f && qAbs(q.y - p.y) < 1e-4f; });
+                           [p](TFloatPoint q) { return qAbs(q.x - p.x) < 1e-4f && qAbs(q.y - p.y) < 1e-4f; });
     };
     struct Pair
     {
         TSegment from, to;
         bool mirrorX, mirrorY;
     };
-    const Pair pairs[] = {{SegF, SegB, true, false}, {SegF, SegE, false, true}, {SegF, SegC, true, true},
-                          {SegA, SegD, false, true}};
+    const Pair pairs[] = {{TSegments::SegF, TSegments::SegB, true, false}, {TSegments::SegF, TSegments::SegE, false, true}, {TSegments::SegF, TSegments::SegC, true, true},
+                          {TSegments::SegA, TSegments::SegD, false, true}};
     for (const Pair &pair : pairs) {
         const auto from = digit.SegmentPoints(pair.from);
         const auto to = digit.SegmentPoints(pair.to);
         QCOMPARE(from.size(), to.size());
-        for (TPointF p : from) {
-            const TPointF m{pair.mirrorX ? W - p.x : p.x, pair.mirrorY ? H - p.y : p.y};
+        for (TFloatPoint p : from) {
+            const TFloatPoint m{pair.mirrorX ? W - p.x : p.x, pair.mirrorY ? H - p.y : p.y};
             QVERIFY2(hasPoint(to, m), qPrintable(QStringLiteral("segment %1 lacks (%2, %3)")
                                                      .arg(int(pair.to)).arg(m.x).arg(m.y)));
         }
     }
-    const int expectedCount = style == ssClassic ? 6 : 4;
-    QCOMPARE(digit.SegmentPoints(SegA).size(), size_t(expectedCount));
-    QCOMPARE(digit.SegmentPoints(SegB).size(), size_t(style == ss80th ? 7 : expectedCount));
+    const int expectedCount = style == TDesign::ssClassic ? 6 : 4;
+    QCOMPARE(digit.SegmentPoints(TSegments::SegA).size(), size_t(expectedCount));
+    QCOMPARE(digit.SegmentPoints(TSegments::SegB).size(), size_t(style == TDesign::ss80th ? 7 : expectedCount));
 }
 
 void tst_SegmentGeometry::segmentLengths_data()
@@ -240,10 +264,10 @@ void tst_SegmentGeometry::segmentLengths_data()
     // Sl = 0.69, Ed = 5.75.
     const float H = 46.0f, W = 48.0f / 1.8f - 2.0f, S = 5.75f, Sl = 46.0f * 0.015f, Ed = 5.75f;
     const float e = float(double(Ed) / 1.4142135623730951), s = float(double(Sl) / 1.4142135623730951);
-    QTest::newRow("classic") << int(ssClassic) << (W - (e + s) * 0.5f) - ((e + s) * 0.5f)
+    QTest::newRow("classic") << int(TDesign::ssClassic) << (W - (e + s) * 0.5f) - ((e + s) * 0.5f)
                              << (H * 0.5f - s) - ((e + s) * 0.5f);
-    QTest::newRow("block") << int(ssBlock) << (W - S - s) - (S + s) << (H - Sl) * 0.5f - Ed * 0.5f;
-    QTest::newRow("80th") << int(ss80th) << (W - S - s) - (S + s) << (H - s) * 0.5f;
+    QTest::newRow("block") << int(TDesign::ssBlock) << (W - S - s) - (S + s) << (H - Sl) * 0.5f - Ed * 0.5f;
+    QTest::newRow("80th") << int(TDesign::ss80th) << (W - S - s) - (S + s) << (H - s) * 0.5f;
 }
 
 void tst_SegmentGeometry::segmentLengths()
@@ -254,8 +278,7 @@ void tst_SegmentGeometry::segmentLengths()
     TDesign design;
     design.SetTiltRatio(0.0f);
     design.SetStyle(TSegmentStyle(style));
-    T7SegModuleType digit(&design);
-    digit.CalcWidth(48);
+    const TDigit digit(design, 48);
     QCOMPARE(digit.HorzSegmentLength(), horizontal);
     QCOMPARE(digit.VertSegmentLength(), vertical);
 }
@@ -265,9 +288,7 @@ void tst_SegmentGeometry::tiltShearsPointsAndCentres()
     TDesign upright;
     upright.SetTiltRatio(0.0f);
     TDesign tilted;
-    T7SegModuleType a(&upright), b(&tilted);
-    a.CalcWidth(48);
-    b.CalcWidth(48);
+    const TDigit a(upright, 48), b(tilted, 48);
     const float H = b.InnerHeight(), t = b.Tilt();
     for (TSegment seg : kSegments) {
         const auto p = a.SegmentPoints(seg);
@@ -276,38 +297,38 @@ void tst_SegmentGeometry::tiltShearsPointsAndCentres()
             QCOMPARE(q[i].y, p[i].y);
             QCOMPARE(q[i].x, (H - p[i].y) * t + p[i].x);
         }
-        const TPointF c = a.SegmentCenter(seg), d = b.SegmentCenter(seg);
+        const TFloatPoint c = a.SegmentCenter(seg), d = b.SegmentCenter(seg);
         QCOMPARE(d.x, (H - c.y) * t + c.x);
     }
     // The bottom line stays, the top moves right by the tilt offset.
-    QCOMPARE(b.SegmentPoints(SegD)[3].x, a.SegmentPoints(SegD)[3].x);
-    QCOMPARE(b.SegmentPoints(SegA)[3].x, a.SegmentPoints(SegA)[3].x + b.TiltOffset());
-    QCOMPARE(a.SegmentCenter(SegC), (TPointF{a.InnerWidth() - 5.75f * 0.5f, (3.0f * 46.0f) * 0.25f}));
+    QCOMPARE(b.SegmentPoints(TSegments::SegD)[3].x, a.SegmentPoints(TSegments::SegD)[3].x);
+    QCOMPARE(b.SegmentPoints(TSegments::SegA)[3].x, a.SegmentPoints(TSegments::SegA)[3].x + b.TiltOffset());
+    QCOMPARE(a.SegmentCenter(TSegments::SegC), (TFloatPoint{a.InnerWidth() - 5.75f * 0.5f, (3.0f * 46.0f) * 0.25f}));
 }
 
 void tst_SegmentGeometry::pointAndColonPositions()
 {
     TDesign design;
-    T7SegDotModuleType dot(&design);
-    QCOMPARE(dot.CalcWidth(48), 34);
+    QCOMPARE(T7SegDotModuleType(&design).CalcWidth(48), 34);
     const float H = 46.0f, S = 5.75f, W = 48.0f / 1.8f - 2.0f;
-    QCOMPARE(dot.PointY(), H - S * 0.5f);
-    QCOMPARE(dot.PointX(), (H - dot.PointY()) * 0.15f + (S * 0.5f + (S * 0.25f + W)));
-    QCOMPARE(dot.PointSize(), S);
+    TDecimalPoint point = T7SegDotModuleType::PointOf(MeasureModule(48, design));
+    QCOMPARE(point.Y, H - S * 0.5f);
+    QCOMPARE(point.X, (H - point.Y) * 0.15f + (S * 0.5f + (S * 0.25f + W)));
+    QCOMPARE(point.Size, S);
 
     // A negative tilt leaves the digit upright but moves the point left.
     design.SetTiltRatio(-0.2f);
-    dot.CalcWidth(48);
-    QCOMPARE(dot.PointX(), (S * 0.5f) * -0.2f + (S * 0.5f + (S * 0.25f + W)));
+    point = T7SegDotModuleType::PointOf(MeasureModule(48, design));
+    QCOMPARE(point.X, (S * 0.5f) * -0.2f + (S * 0.5f + (S * 0.25f + W)));
 
     TDesign plain;
-    TDoubleDotModuleType colon(&plain);
-    QCOMPARE(colon.CalcWidth(48), 12);
-    QCOMPARE(colon.LowerDotY(), 31.625f);
-    QCOMPARE(colon.UpperDotY(), 14.375f);
-    QCOMPARE(colon.LowerDotX(), (H - 31.625f) * 0.15f + S * 0.5f);
-    QCOMPARE(colon.UpperDotX(), (H - 14.375f) * 0.15f + S * 0.5f);
-    QCOMPARE(colon.DotSize(), S);
+    QCOMPARE(TDoubleDotModuleType(&plain).CalcWidth(48), 12);
+    const TColonDots colon = TDoubleDotModuleType::DotsOf(MeasureModule(48, plain));
+    QCOMPARE(colon.LowerY, 31.625f);
+    QCOMPARE(colon.UpperY, 14.375f);
+    QCOMPARE(colon.LowerX, (H - 31.625f) * 0.15f + S * 0.5f);
+    QCOMPARE(colon.UpperX, (H - 14.375f) * 0.15f + S * 0.5f);
+    QCOMPARE(colon.Size, S);
 }
 
 void tst_SegmentGeometry::characterTable()
@@ -328,7 +349,7 @@ void tst_SegmentGeometry::characterTable()
         TSegments segments;
         QVERIFY(!T7SegModuleType::SegmentsOfCharacter(ch, segments));
     }
-    QCOMPARE((TSegments{SegB, SegC}).Mask(), 0x06u);
+    QCOMPARE((TSegments{TSegments::SegB, TSegments::SegC}).Mask(), 0x06u);
     QCOMPARE(TSegments::FromMask(0xFFFFFFFF).Mask(), 0x7Fu);
 }
 

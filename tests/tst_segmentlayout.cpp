@@ -1,7 +1,7 @@
 // Parsing the module codes, measuring the module types and laying the
 // modules out on the display.
 
-#include "controls/SegmentDisplay.h"
+#include "tests/TestSegmentDisplay.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -9,7 +9,7 @@
 namespace {
 
 // The kinds of the modules, one letter each: P point digit, D digit, C colon, S spacer.
-QString kinds(const TSegmentDisplay &display)
+QString kinds(const TestSegmentDisplay &display)
 {
     QString out;
     for (const TModule &m : display.ModuleList()) {
@@ -28,13 +28,11 @@ QString kinds(const TSegmentDisplay &display)
 }
 
 // Lefts and rights of the modules after a layout of the client area.
-QList<int> edges(TSegmentDisplay &display)
+QList<int> edges(const TestSegmentDisplay &display)
 {
-    TRect r = display.ClientRect();
-    display.Arrange(r);
     QList<int> out;
-    for (const TModule &m : display.ModuleList())
-        out << m.Rect.Left << m.Rect.Right;
+    for (const TModule &m : display.Arrange(display.rect()).Modules)
+        out << m.Rect.left() << RightEdge(m.Rect);
     return out;
 }
 
@@ -58,10 +56,10 @@ private slots:
 
 void tst_SegmentLayout::newDisplay()
 {
-    TSegmentDisplay display;
+    TestSegmentDisplay display;
     QCOMPARE(display.width(), 124);
     QCOMPARE(display.height(), 48);
-    QCOMPARE(display.Alignment(), taRightJustify);
+    QCOMPARE(display.Alignment(), TSegmentDisplay::taRightJustify);
     QCOMPARE(display.Padding(), 4);
     QCOMPARE(display.GapRatio(), 0.0f);
     QCOMPARE(display.Modules(), QStringLiteral("8.8.8.8."));
@@ -70,8 +68,8 @@ void tst_SegmentLayout::newDisplay()
     // H = 40, each point digit 29 wide, no gap, four pixels from either edge.
     QCOMPARE(edges(display), QList<int>({4, 33, 33, 62, 62, 91, 91, 120}));
     for (const TModule &m : display.ModuleList()) {
-        QCOMPARE(m.Rect.Top, 4);
-        QCOMPARE(m.Rect.Bottom, 44);
+        QCOMPARE(m.Rect.top(), 4);
+        QCOMPARE(BottomEdge(m.Rect), 44);
     }
 }
 
@@ -99,7 +97,7 @@ void tst_SegmentLayout::parseModules()
     QFETCH(QString, readBack);
     QFETCH(QString, kinds);
 
-    TSegmentDisplay display;
+    TestSegmentDisplay display;
     display.SetModules(modules);
     QCOMPARE(display.Modules(), readBack);
     QCOMPARE(::kinds(display), kinds);
@@ -108,12 +106,12 @@ void tst_SegmentLayout::parseModules()
 
 void tst_SegmentLayout::settersFireOnlyOnChange()
 {
-    TSegmentDisplay display;
+    TestSegmentDisplay display;
     QSignalSpy changed(&display, &TSegmentDisplay::OnChanged);
 
     display.SetModules(QStringLiteral("8.8.8.8."));
     display.SetText("    ");
-    display.SetAlignment(taRightJustify);
+    display.SetAlignment(TSegmentDisplay::taRightJustify);
     display.SetPadding(4);
     display.SetGapRatio(0.0f);
     QCOMPARE(changed.count(), 0);
@@ -121,7 +119,7 @@ void tst_SegmentLayout::settersFireOnlyOnChange()
     display.SetModules(QStringLiteral("88"));
     display.SetText("12");
     display.SetText(QStringLiteral("12"));
-    display.SetAlignment(taCenter);
+    display.SetAlignment(TSegmentDisplay::taCenter);
     display.SetPadding(-3);
     display.SetGapRatio(-0.5f);
     QCOMPARE(changed.count(), 5);
@@ -144,13 +142,13 @@ void tst_SegmentLayout::settersFireOnlyOnChange()
 
 void tst_SegmentLayout::moduleTypesInOrder()
 {
-    TSegmentDisplay display;
+    TestSegmentDisplay display;
     QStringList codes;
     for (const auto &type : display.ModuleTypes())
         codes << type->GetModuleCode();
     QCOMPARE(codes, QStringList({"8.", "8", ":", "_"}));
-    QCOMPARE(static_cast<T7SegModuleType *>(display.ModuleTypes()[0].get())->Display(), &display);
-    QCOMPARE(static_cast<T7SegModuleType *>(display.ModuleTypes()[1].get())->Display(), &display);
+    QCOMPARE(display.ModuleType<T7SegModuleType>(0)->Display(), &display);
+    QCOMPARE(display.ModuleType<T7SegModuleType>(1)->Display(), &display);
 }
 
 void tst_SegmentLayout::layout_data()
@@ -164,24 +162,24 @@ void tst_SegmentLayout::layout_data()
 
     // H = 40, gap 0.25 * 40 = 10; point digit 29, spacer 22: a block 61 wide.
     QTest::newRow("centred, odd free width")
-        << QSize(124, 48) << "8._" << int(taCenter) << 4 << 0.25f << QList<int>{31, 60, 70, 92};
-    QTest::newRow("left") << QSize(124, 48) << "8._" << int(taLeftJustify) << 4 << 0.25f << QList<int>{4, 33, 43, 65};
-    QTest::newRow("right") << QSize(124, 48) << "8._" << int(taRightJustify) << 4 << 0.25f
+        << QSize(124, 48) << "8._" << int(TSegmentDisplay::taCenter) << 4 << 0.25f << QList<int>{31, 60, 70, 92};
+    QTest::newRow("left") << QSize(124, 48) << "8._" << int(TSegmentDisplay::taLeftJustify) << 4 << 0.25f << QList<int>{4, 33, 43, 65};
+    QTest::newRow("right") << QSize(124, 48) << "8._" << int(TSegmentDisplay::taRightJustify) << 4 << 0.25f
                            << QList<int>{59, 88, 98, 120};
     // Digit 28, colon 11 at H = 40.
-    QTest::newRow("clock") << QSize(200, 48) << "88:88" << int(taLeftJustify) << 4 << 0.0f
+    QTest::newRow("clock") << QSize(200, 48) << "88:88" << int(TSegmentDisplay::taLeftJustify) << 4 << 0.0f
                            << QList<int>{4, 32, 32, 60, 60, 71, 71, 99, 99, 127};
     // A negative gap makes the modules overlap.
-    QTest::newRow("negative gap") << QSize(124, 48) << "88" << int(taLeftJustify) << 4 << -0.25f
+    QTest::newRow("negative gap") << QSize(124, 48) << "88" << int(TSegmentDisplay::taLeftJustify) << 4 << -0.25f
                                   << QList<int>{4, 32, 22, 50};
     // Negative padding is used as it stands: H = 48 + 8 = 56, digit Round(31.1) + Round(8.1).
-    QTest::newRow("negative padding") << QSize(124, 48) << "8" << int(taLeftJustify) << -4 << 0.0f
+    QTest::newRow("negative padding") << QSize(124, 48) << "8" << int(TSegmentDisplay::taLeftJustify) << -4 << 0.0f
                                       << QList<int>{-4, 35};
     // Zero module height: a digit of width 0; the point still claims 3 pixels
     // (its drawing sizes never go below one pixel).
-    QTest::newRow("no height") << QSize(124, 8) << "8.8" << int(taLeftJustify) << 4 << 0.0f
+    QTest::newRow("no height") << QSize(124, 8) << "8.8" << int(TSegmentDisplay::taLeftJustify) << 4 << 0.0f
                                << QList<int>{4, 7, 7, 7};
-    QTest::newRow("no modules") << QSize(124, 48) << "" << int(taCenter) << 4 << 0.0f << QList<int>{};
+    QTest::newRow("no modules") << QSize(124, 48) << "" << int(TSegmentDisplay::taCenter) << 4 << 0.0f << QList<int>{};
 }
 
 void tst_SegmentLayout::layout()
@@ -193,10 +191,10 @@ void tst_SegmentLayout::layout()
     QFETCH(float, gapRatio);
     QFETCH(QList<int>, edges);
 
-    TSegmentDisplay display;
+    TestSegmentDisplay display;
     display.resize(size);
     display.SetModules(modules);
-    display.SetAlignment(TAlignment(alignment));
+    display.SetAlignment(TSegmentDisplay::TAlignment(alignment));
     display.SetPadding(padding);
     display.SetGapRatio(gapRatio);
     QCOMPARE(::edges(display), edges);
@@ -204,9 +202,9 @@ void tst_SegmentLayout::layout()
 
 void tst_SegmentLayout::modulesKeepWidthWhenTooWide()
 {
-    TSegmentDisplay display;
+    TestSegmentDisplay display;
     display.SetModules(QStringLiteral("88888888"));
-    display.SetAlignment(taLeftJustify);
+    display.SetAlignment(TSegmentDisplay::taLeftJustify);
     const QList<int> e = edges(display);
     QCOMPARE(e.first(), 4);
     QCOMPARE(e.last(), 4 + 8 * 28); // reaches past the right edge
@@ -215,7 +213,7 @@ void tst_SegmentLayout::modulesKeepWidthWhenTooWide()
 
 void tst_SegmentLayout::sizeHintFitsModules()
 {
-    TSegmentDisplay display;
+    TestSegmentDisplay display;
     QCOMPARE(display.sizeHint(), QSize(124, 48));
     display.SetModules(QStringLiteral("88:88"));
     QCOMPARE(display.sizeHint(), QSize(8 + 4 * 28 + 11, 48));

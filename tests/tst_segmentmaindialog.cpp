@@ -5,6 +5,7 @@
 #include "segment_display_configurator/SingleValueFrm.h"
 
 #include "tests/LocaleScope.h"
+#include "tests/TestSegmentDisplay.h"
 #include "configurator_kit/Application.h"
 #include "configurator_kit/ColorDialog.h"
 
@@ -61,16 +62,16 @@ QString paneText()
 // bright colour, D for the dark one, "." for the background.
 QString segmentsShown(const QImage &preview, const TSegmentDisplay *display, qsizetype index)
 {
-    const TModule &module = display->ModuleList().at(index);
+    const TModule module = ModuleListOf(*display).at(index);
     const auto *digit = dynamic_cast<const T7SegModuleType *>(module.ModuleType);
     if (!digit)
         return QStringLiteral("not a digit");
     const TDesign *d = display->Design();
     QString shown;
-    for (TSegment s : {SegA, SegB, SegC, SegD, SegE, SegF, SegG}) {
-        const TPointF c = digit->SegmentCenter(s);
-        const QPoint p = display->mapTo(display->window(), QPointF(module.Rect.Left + digit->Margin() + c.x,
-                                                                    module.Rect.Top + digit->Margin() + c.y)
+    for (TSegment s : {TSegments::SegA, TSegments::SegB, TSegments::SegC, TSegments::SegD, TSegments::SegE, TSegments::SegF, TSegments::SegG}) {
+        const TFloatPoint c = digit->Geometry().Centers[s];
+        const QPoint p = display->mapTo(display->window(), QPointF(module.Rect.left() + digit->Metrics().Margin + c.x,
+                                                                    module.Rect.top() + digit->Metrics().Margin + c.y)
                                                                .toPoint());
         const QRgb rgb = preview.pixel(p) | 0xFF000000;
         shown += rgb == DisplayControls::ColorToOpaquePixel(d->BrightColor())       ? u'B'
@@ -179,11 +180,11 @@ private slots:
     void snippetValues()
     {
         display()->SetPadding(-3);
-        display()->SetAlignment(taCenter);
+        display()->SetAlignment(TSegmentDisplay::taCenter);
         display()->SetModules(QStringLiteral("88:88"));
         display()->SetText("%ALIGNMENT%");
         TDesign *d = display()->Design();
-        d->SetStyle(ss80th);
+        d->SetStyle(TDesign::ss80th);
         d->SetInnerGlow(true);
         d->SetDarkVisible(false);
         d->SetBrightColor(0xABCDEF);
@@ -301,11 +302,11 @@ private slots:
     void pickOnlyBoxesAndChecks()
     {
         child<QComboBox>("ComboBoxAlignment")->setCurrentIndex(0);
-        QCOMPARE(display()->Alignment(), taLeftJustify);
+        QCOMPARE(display()->Alignment(), TSegmentDisplay::taLeftJustify);
         child<QComboBox>("ComboBoxAlignment")->setCurrentIndex(1);
-        QCOMPARE(display()->Alignment(), taCenter);
+        QCOMPARE(display()->Alignment(), TSegmentDisplay::taCenter);
         child<QComboBox>("ComboBoxStyle")->setCurrentIndex(2);
-        QCOMPARE(display()->Design()->Style(), ss80th);
+        QCOMPARE(display()->Design()->Style(), TDesign::ss80th);
         child<QCheckBox>("CheckBoxDarkVisible")->click();
         QCOMPARE(display()->Design()->DarkVisible(), false);
         child<QCheckBox>("CheckBoxInnerGlow")->click();
@@ -313,8 +314,8 @@ private slots:
         QVERIFY(paneText().contains(QStringLiteral("Style            := ss80th;")));
         QVERIFY(paneText().contains(QStringLiteral("Alignment := taCenter;")));
         // Changes made elsewhere show in the editors.
-        display()->SetAlignment(taRightJustify);
-        display()->Design()->SetStyle(ssBlock);
+        display()->SetAlignment(TSegmentDisplay::taRightJustify);
+        display()->Design()->SetStyle(TDesign::ssBlock);
         QCOMPARE(child<QComboBox>("ComboBoxAlignment")->currentIndex(), 2);
         QCOMPARE(child<QComboBox>("ComboBoxStyle")->currentIndex(), 1);
     }

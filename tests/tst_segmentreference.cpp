@@ -20,7 +20,7 @@ struct SegmentCase
     QString modules = QStringLiteral("8.8.");
     QByteArray text = "8.7";
     QSize size{60, 40};
-    TSegmentStyle style = ssClassic;
+    TSegmentStyle style = TDesign::ssClassic;
     float tilt = 0.15f;
     bool glow = false;
     bool darkVisible = true;
@@ -74,9 +74,9 @@ std::unique_ptr<TSegmentDisplay> makeDisplay(const SegmentCase &c)
                          [](TSegmentDisplay *sender, int index, TSegments &segments) {
                              const int fromEnd = int(sender->Text().size()) - index;
                              if (fromEnd == 0)
-                                 segments = {SegA, SegD, SegG};
+                                 segments = {TSegments::SegA, TSegments::SegD, TSegments::SegG};
                              else if (fromEnd == 1)
-                                 segments = {SegB, SegC, SegE, SegF};
+                                 segments = {TSegments::SegB, TSegments::SegC, TSegments::SegE, TSegments::SegF};
                          });
     }
     return display;
@@ -105,7 +105,7 @@ Cases tst_SegmentReference::cases()
     // "8.7" on two dotted digits: lit segments and a lit point, unlit
     // segments and an unlit point.
     const std::pair<TSegmentStyle, const char *> styles[] = {
-        {ssClassic, "classic"}, {ssBlock, "block"}, {ss80th, "80th"}};
+        {TDesign::ssClassic, "classic"}, {TDesign::ssBlock, "block"}, {TDesign::ss80th, "80th"}};
     for (const auto &[style, styleName] : styles) {
         for (float tilt : {0.0f, 0.15f, -0.1f}) {
             for (bool glow : {false, true}) {
@@ -116,9 +116,9 @@ Cases tst_SegmentReference::cases()
     }
     // Large rounded corners, and square ones when the edge ratio is 0.
     addRow(QStringLiteral("80th-edge0.4"),
-           {.modules = QStringLiteral("8"), .text = "8", .size = {48, 64}, .style = ss80th, .tilt = 0.0f, .edge = 0.4f});
+           {.modules = QStringLiteral("8"), .text = "8", .size = {48, 64}, .style = TDesign::ss80th, .tilt = 0.0f, .edge = 0.4f});
     addRow(QStringLiteral("80th-edge0"),
-           {.modules = QStringLiteral("8"), .text = "8", .size = {48, 64}, .style = ss80th, .tilt = 0.0f, .edge = 0.0f});
+           {.modules = QStringLiteral("8"), .text = "8", .size = {48, 64}, .style = TDesign::ss80th, .tilt = 0.0f, .edge = 0.0f});
     // Without slits, neighbouring segments touch along the mitres.
     addRow(QStringLiteral("classic-slit0"),
            {.modules = QStringLiteral("8"), .text = "8", .size = {48, 64}, .tilt = 0.0f, .slit = 0.0f});
@@ -157,9 +157,9 @@ Cases tst_SegmentReference::cases()
     for (qreal ratio : {1.5, 2.0}) {
         addRow(QStringLiteral("kinds-lit"),
                {.modules = QStringLiteral("8.8:_8"), .text = "1.2:34", .size = {110, 40}, .ratio = ratio});
-        addRow(QStringLiteral("80th-tilt0.15-glow"), {.style = ss80th, .glow = true, .ratio = ratio});
+        addRow(QStringLiteral("80th-tilt0.15-glow"), {.style = TDesign::ss80th, .glow = true, .ratio = ratio});
         addRow(QStringLiteral("80th-edge0.4"), {.modules = QStringLiteral("8"), .text = "8", .size = {48, 64},
-                                                .style = ss80th, .tilt = 0.0f, .edge = 0.4f, .ratio = ratio});
+                                                .style = TDesign::ss80th, .tilt = 0.0f, .edge = 0.4f, .ratio = ratio});
     }
     return cases;
 }

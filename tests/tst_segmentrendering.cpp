@@ -1,19 +1,19 @@
 // What the display draws: pixels at the middle of every segment, point and
 // dot are bright, dark or background as the text and design say.
 
-#include "controls/SegmentDisplay.h"
+#include "tests/TestSegmentDisplay.h"
 
 #include <QSignalSpy>
 #include <QtTest>
 
 namespace {
 
-constexpr TSegment kSegments[] = {SegA, SegB, SegC, SegD, SegE, SegF, SegG};
+constexpr TSegment kSegments[] = {TSegments::SegA, TSegments::SegB, TSegments::SegC, TSegments::SegD, TSegments::SegE, TSegments::SegF, TSegments::SegG};
 constexpr TGraphicsColor kBackground = 0x000000;
 constexpr TGraphicsColor kBright = 0x0000FF;
 constexpr TGraphicsColor kDark = 0x000040;
 
-QImage render(TSegmentDisplay &display, qreal dpr = 1.0)
+QImage render(TestSegmentDisplay &display, qreal dpr = 1.0)
 {
     QImage image(display.size() * dpr, QImage::Format_RGB32);
     image.setDevicePixelRatio(dpr);
@@ -44,30 +44,32 @@ QChar classify(QRgb pixel)
 // What module `index` shows: seven letters for the segments A to G, then
 // " " and one letter for a point; two letters (lower, upper) for a colon;
 // "_" for a spacer whose middle is background. B bright, D dark, . background.
-QString moduleState(const TSegmentDisplay &display, const QImage &image, int index)
+// The module types hold the sizes of the last paint.
+QString moduleState(const TestSegmentDisplay &display, const QImage &image, int index)
 {
-    const TModule &module = display.ModuleList().at(index);
-    const float left = float(module.Rect.Left), top = float(module.Rect.Top);
+    const TModule module = display.ModuleList().at(index);
+    const float left = float(module.Rect.left()), top = float(module.Rect.top());
     QString out;
     if (auto *digit = dynamic_cast<T7SegModuleType *>(module.ModuleType)) {
+        const float margin = digit->Metrics().Margin;
         for (TSegment s : kSegments) {
-            const TPointF c = digit->SegmentCenter(s);
-            out += classify(pixelAt(image, left + digit->Margin() + c.x, top + digit->Margin() + c.y));
+            const TFloatPoint c = digit->Geometry().Centers[s];
+            out += classify(pixelAt(image, left + margin + c.x, top + margin + c.y));
         }
         if (auto *dot = dynamic_cast<T7SegDotModuleType *>(digit))
-            out += u' ' + QString(classify(pixelAt(image, left + dot->PointX(), top + dot->PointY())));
+            out += u' ' + QString(classify(pixelAt(image, left + dot->Point().X, top + dot->Point().Y)));
     } else if (auto *colon = dynamic_cast<TDoubleDotModuleType *>(module.ModuleType)) {
-        out += classify(pixelAt(image, left + colon->LowerDotX(), top + colon->LowerDotY()));
-        out += classify(pixelAt(image, left + colon->UpperDotX(), top + colon->UpperDotY()));
+        out += classify(pixelAt(image, left + colon->Dots().LowerX, top + colon->Dots().LowerY));
+        out += classify(pixelAt(image, left + colon->Dots().UpperX, top + colon->Dots().UpperY));
     } else {
-        const QChar middle = classify(pixelAt(image, (module.Rect.Left + module.Rect.Right) / 2.0f,
-                                              (module.Rect.Top + module.Rect.Bottom) / 2.0f));
+        const QChar middle = classify(pixelAt(image, (module.Rect.left() + RightEdge(module.Rect)) / 2.0f,
+                                              (module.Rect.top() + BottomEdge(module.Rect)) / 2.0f));
         out += middle == u'.' ? u'_' : middle;
     }
     return out;
 }
 
-QStringList states(TSegmentDisplay &display, qreal dpr = 1.0)
+QStringList states(TestSegmentDisplay &display, qreal dpr = 1.0)
 {
     const QImage image = render(display, dpr);
     QStringList out;
@@ -81,7 +83,7 @@ QString lit(char ch, bool darkVisible = true)
 {
     TSegments segments;
     if (ch == '-')
-        segments = {SegG};
+        segments = {TSegments::SegG};
     else if (ch != ' ')
         T7SegModuleType::SegmentsOfCharacter(ch, segments);
     QString out;
@@ -93,15 +95,35 @@ QString lit(char ch, bool darkVisible = true)
 QString blank(bool darkVisible = true) { return lit(' ', darkVisible); }
 const QString kEmpty = QStringLiteral(".......");
 
-std::unique_ptr<TSegmentDisplay> makeDisplay(const QString &modules, const QByteArray &text, bool darkVisible = true)
+std::unique_ptr<TestSegmentDisplay> makeDisplay(const QString &modules, const QByteArray &text, bool darkVisible = true)
 {
-    auto display = std::make_unique<TSegmentDisplay>();
+    auto display = std::make_unique<TestSegmentDisplay>();
     display->resize(420, 100);
     display->SetModules(modules);
     display->SetText(text);
     display->Design()->SetDarkVisible(darkVisible);
     return display;
 }
+
+// Counts the paint events a widget receives.
+class TPaintCounter : public QObject
+{
+public:
+    explicit TPaintCounter(QWidget *widget) { widget->installEventFilter(this); }
+    int count() const { return m_count; }
+    void clear() { m_count = 0; }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++m_count;
+        return false;
+    }
+
+private:
+    int m_count = 0;
+};
 
 } // namespace
 
@@ -195,7 +217,7 @@ void tst_SegmentRendering::everyStyleAndTilt_data()
 {
     QTest::addColumn<int>("style");
     QTest::addColumn<float>("tilt");
-    for (int style : {int(ssClassic), int(ssBlock), int(ss80th)}) {
+    for (int style : {int(TDesign::ssClassic), int(TDesign::ssBlock), int(TDesign::ss80th)}) {
         for (float tilt : {0.0f, 0.15f, 0.4f, -0.2f})
             QTest::addRow("style %d tilt %g", style, double(tilt)) << style << tilt;
     }
@@ -223,9 +245,9 @@ void tst_SegmentRendering::backgroundAroundModules()
     const QImage image = render(*display);
     QCOMPARE(image.pixel(0, 0), qRgb(0x30, 0x20, 0x10));
     QCOMPARE(image.pixel(display->width() - 1, display->height() - 1), qRgb(0x30, 0x20, 0x10));
-    const TRect r = display->ModuleList().first().Rect;
+    const QRect r = display->ModuleList().first().Rect;
     // The module's own margin shows the background too.
-    QCOMPARE(image.pixel(r.Left, r.Top), qRgb(0x30, 0x20, 0x10));
+    QCOMPARE(image.pixel(r.left(), r.top()), qRgb(0x30, 0x20, 0x10));
 }
 
 void tst_SegmentRendering::noModuleHeight()
@@ -241,12 +263,14 @@ void tst_SegmentRendering::noModuleHeight()
             display->resize(120, 40);
             render(*display);
             display->resize(120, 0);
-            TRect r = display->ClientRect();
-            display->Arrange(r);
-            for (const TModule &m : display->ModuleList()) {
-                QCOMPARE(m.Rect.Top, 4);
-                QCOMPARE(m.Rect.Bottom, -4);
+            const TSegmentLayout layout = display->Arrange(display->rect());
+            for (const TModule &m : layout.Modules) {
+                QCOMPARE(m.Rect.top(), 4);
+                QCOMPARE(BottomEdge(m.Rect), -4);
             }
+            // Sized for the layout, as a paint sizes them.
+            for (size_t k = 0; k < display->ModuleTypes().size(); ++k)
+                display->ModuleTypes()[k]->SetSize(QSize(layout.TypeWidths[qsizetype(k)], layout.ModuleHeight));
             for (const auto &type : display->ModuleTypes()) {
                 if (auto *bitmapType = dynamic_cast<TBitmapModuleType *>(type.get()))
                     QVERIFY(bitmapType->Bitmap().Image().isNull());
@@ -270,7 +294,7 @@ void tst_SegmentRendering::drawSegmentsEvent()
                 QVERIFY(segments.IsEmpty());
                 asked << index;
                 if (index == sender->Text().size())
-                    segments = {SegA, SegG};
+                    segments = {TSegments::SegA, TSegments::SegG};
             });
     const QString aAndG = QStringLiteral("BDDDDDB");
     QCOMPARE(states(*display), QStringList({blank() + " D", lit('1') + " D", blank() + " B", aAndG + " D"}));
@@ -301,18 +325,18 @@ void tst_SegmentRendering::innerGlow()
     display->Design()->SetInnerGlow(true);
     QImage image = render(*display);
     auto *digit = static_cast<T7SegModuleType *>(display->ModuleList().first().ModuleType);
-    const TRect r = display->ModuleList().first().Rect;
-    const float m = digit->Margin();
-    const TPointF g = digit->SegmentCenter(SegG);
-    const float half = digit->HorzSegmentLength() * 0.5f;
-    auto red = [&](float x, float y) { return qRed(pixelAt(image, r.Left + m + x, r.Top + m + y)); };
+    const QRect r = display->ModuleList().first().Rect;
+    const float m = digit->Metrics().Margin;
+    const TFloatPoint g = digit->Geometry().Centers[TSegments::SegG];
+    const float half = digit->Geometry().HorzSegmentLength * 0.5f;
+    auto red = [&](float x, float y) { return qRed(pixelAt(image, r.left() + m + x, r.top() + m + y)); };
     // Bright in the middle of a lit segment, fading towards its ends.
     QVERIFY2(red(g.x, g.y) >= 235, qPrintable(QString::number(red(g.x, g.y))));
     QVERIFY(red(g.x - half * 0.8f, g.y) < red(g.x, g.y) - 20);
     QVERIFY(red(g.x + half * 0.8f, g.y) < red(g.x, g.y) - 20);
     // The point never glows.
     auto *dot = static_cast<T7SegDotModuleType *>(digit);
-    QCOMPARE(pixelAt(image, r.Left + dot->PointX(), r.Top + dot->PointY()), qRgb(255, 0, 0));
+    QCOMPARE(pixelAt(image, r.left() + dot->Point().X, r.top() + dot->Point().Y), qRgb(255, 0, 0));
 
     // With the bright colour equal to the dark one, lit segments are flat.
     display->Design()->SetDarkColor(kBright);
@@ -332,13 +356,13 @@ void tst_SegmentRendering::roundedCorners()
     for (float edge : {0.0f, 0.4f}) {
         auto display = makeDisplay(QStringLiteral("8"), QByteArray("8"));
         display->resize(200, 200);
-        display->Design()->SetStyle(ss80th);
+        display->Design()->SetStyle(TDesign::ss80th);
         display->Design()->SetTiltRatio(0.0f);
         display->Design()->SetEdgeRatio(edge);
         const QImage image = render(*display);
-        const TRect r = display->ModuleList().first().Rect;
+        const QRect r = display->ModuleList().first().Rect;
         // The outer top-left corner of the upper left segment.
-        const QChar corner = classify(image.pixel(r.Left + 1, r.Top + 1));
+        const QChar corner = classify(image.pixel(r.left() + 1, r.top() + 1));
         QCOMPARE(corner, edge == 0.0f ? u'B' : u'.');
     }
 }
@@ -352,10 +376,11 @@ void tst_SegmentRendering::touchingSegments()
         display->Design()->SetSlitRatio(slit);
         const QImage image = render(*display);
         auto *digit = static_cast<T7SegModuleType *>(display->ModuleList().first().ModuleType);
-        const TRect r = display->ModuleList().first().Rect;
+        const QRect r = display->ModuleList().first().Rect;
         // Halfway along the mitre between the top and the upper left segment.
-        const float d = (digit->EdgeDiagonal() * 0.5f + digit->SegmentWidth()) * 0.5f + digit->Margin();
-        const int redAtJoint = qRed(pixelAt(image, r.Left + d, r.Top + d));
+        const float d = (digit->Geometry().EdgeDiagonal * 0.5f + digit->Metrics().SegmentWidth) * 0.5f
+                        + digit->Metrics().Margin;
+        const int redAtJoint = qRed(pixelAt(image, r.left() + d, r.top() + d));
         if (slit == 0.0f)
             QVERIFY2(redAtJoint > 150, qPrintable(QString::number(redAtJoint)));
         else
@@ -374,7 +399,7 @@ void tst_SegmentRendering::highDpi()
 void tst_SegmentRendering::repaintsAfterChange()
 {
     TSegmentDisplay display;
-    QSignalSpy painted(&display, &TGraphicControl::OnPaint);
+    TPaintCounter painted(&display);
     display.show();
     QVERIFY(QTest::qWaitForWindowExposed(&display));
     QTRY_VERIFY(painted.count() > 0);

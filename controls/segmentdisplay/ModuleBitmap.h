@@ -9,15 +9,14 @@
 // outline that reaches far beyond the window is clipped before it is filled,
 // without changing a pixel of the window (see ModuleBitmapClip.h).
 
-#include "core/Canvas.h"
 #include "core/Color.h"
-#include "core/Types.h"
 
 #include <QBrush>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <QRect>
 
 namespace SegmentDrawing {
 class TRadialGradient;
@@ -38,11 +37,11 @@ public:
     /// Selects the part of the module (in module coordinates) that the next
     /// drawing is for, and the device pixel ratio to draw at. The window is
     /// limited to the module's area.
-    void SetWindow(const TRect &window, qreal devicePixelRatio);
-    const TRect &Window() const { return m_window; }
+    void SetWindow(const QRect &window, qreal devicePixelRatio);
+    const QRect &Window() const { return m_window; }
 
     /// True when there is nothing to draw into: an empty module or window.
-    bool IsEmpty() const { return m_window.IsEmpty(); }
+    bool IsEmpty() const { return m_window.isEmpty(); }
 
     /// Replaces every pixel of the window with the opaque colour.
     void Fill(TGraphicsColor color);
@@ -58,9 +57,9 @@ public:
     void FillPath(const QPainterPath &path, float dx, float dy, const SegmentDrawing::TRadialGradient &texture,
                   const QTransform &toBitmap);
 
-    /// Copies the window onto the canvas, the module's top-left corner at
-    /// (x, y), replacing the pixels there.
-    void Draw(TCanvas &canvas, int x, int y);
+    /// Copies the window onto the painter's device, the module's top-left
+    /// corner at (x, y), replacing the pixels there.
+    void Draw(QPainter &painter, int x, int y);
 
     /// The pixels; the window is their top-left part (for inspection).
     const QImage &Image() const { return m_image; }
@@ -81,7 +80,7 @@ private:
 
     int m_width = 0;
     int m_height = 0;
-    TRect m_window;
+    QRect m_window;
     QSize m_pixels;
     QImage m_image;
     QPainter m_painter;

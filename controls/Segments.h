@@ -1,46 +1,36 @@
 #pragma once
-// The seven segments of a digit, sets of them, and the segment shapes.
+// The seven segments of a digit, and sets of them.
 
 #include <QMetaType>
 #include <QObject>
 #include <cstdint>
 #include <initializer_list>
 
-namespace SegmentDisplayEnums {
-Q_NAMESPACE
-
-/// One segment of a seven-segment digit.
-enum TSegment : int {
-    SegA, ///< top
-    SegB, ///< upper right
-    SegC, ///< lower right
-    SegD, ///< bottom
-    SegE, ///< lower left
-    SegF, ///< upper left
-    SegG, ///< middle
-};
-Q_ENUM_NS(TSegment)
-
-/// The shape of the segments.
-enum TSegmentStyle : int {
-    ssClassic, ///< mitred segments that meet along 45-degree diagonals
-    ssBlock,   ///< plain rectangular bars
-    ss80th,    ///< bars with rounded outer corners
-};
-Q_ENUM_NS(TSegmentStyle)
-} // namespace SegmentDisplayEnums
-
-using SegmentDisplayEnums::TSegment;
-using SegmentDisplayEnums::TSegmentStyle;
-using enum SegmentDisplayEnums::TSegment;
-using enum SegmentDisplayEnums::TSegmentStyle;
-
-/// A set of segments, held as a mask with bit 0 for SegA up to bit 6 for SegG.
-/// Values outside TSegment are never in a set: including or excluding them
-/// does nothing.
+/// A set of the segments of a seven-segment digit, held as a mask with bit 0
+/// for SegA up to bit 6 for SegG. Values outside TSegment are never in a set:
+/// including or excluding them does nothing.
+///
+/// \code
+/// TSegments top{TSegments::SegA, TSegments::SegB, TSegments::SegF};
+/// top.Include(TSegments::SegG);
+/// \endcode
 class TSegments
 {
+    Q_GADGET
+
 public:
+    /// One segment of a seven-segment digit.
+    enum TSegment : int {
+        SegA, ///< top
+        SegB, ///< upper right
+        SegC, ///< lower right
+        SegD, ///< bottom
+        SegE, ///< lower left
+        SegF, ///< upper left
+        SegG, ///< middle
+    };
+    Q_ENUM(TSegment)
+
     constexpr TSegments() = default;
     constexpr TSegments(std::initializer_list<TSegment> segments)
     {
@@ -71,7 +61,8 @@ public:
         return *this;
     }
 
-    friend constexpr bool operator==(TSegments, TSegments) = default;
+    friend constexpr bool operator==(TSegments a, TSegments b) { return a.m_mask == b.m_mask; }
+    friend constexpr bool operator!=(TSegments a, TSegments b) { return a.m_mask != b.m_mask; }
 
     static constexpr std::uint32_t AllMask = 0x7F;
 
@@ -80,5 +71,7 @@ private:
 
     std::uint32_t m_mask = 0;
 };
+
+using TSegment = TSegments::TSegment;
 
 Q_DECLARE_METATYPE(TSegments)

@@ -1,4 +1,4 @@
-#include "controls/ModuleBitmapClip.h"
+#include "controls/segmentdisplay/ModuleBitmapClip.h"
 
 #include <QtMath>
 

@@ -1,6 +1,6 @@
-#include "controls/ModuleBitmap.h"
+#include "controls/segmentdisplay/ModuleBitmap.h"
 
-#include "controls/ModuleBitmapClip.h"
+#include "controls/segmentdisplay/ModuleBitmapClip.h"
 
 #include <algorithm>
 #include <cmath>
@@ -69,18 +69,20 @@ void TModuleBitmap::SetSize(int width, int height)
     m_pixels = {};
 }
 
-void TModuleBitmap::SetWindow(const TRect &window, qreal devicePixelRatio)
+void TModuleBitmap::SetWindow(const QRect &window, qreal devicePixelRatio)
 {
     endPainting();
-    m_window = {std::max(window.Left, 0), std::max(window.Top, 0), std::min(window.Right, m_width),
-                std::min(window.Bottom, m_height)};
+    m_window = {};
     m_pixels = {};
-    if (m_window.IsEmpty()) {
-        m_window = {};
+    if (window.isEmpty())
         return;
-    }
+    const QRect limited(QPoint(std::max(window.left(), 0), std::max(window.top(), 0)),
+                        QPoint(std::min(window.right(), m_width - 1), std::min(window.bottom(), m_height - 1)));
+    if (limited.isEmpty())
+        return;
+    m_window = limited;
     const qreal dpr = devicePixelRatio > 0 ? devicePixelRatio : 1.0;
-    const QSize pixels(int(std::ceil(m_window.Width() * dpr)), int(std::ceil(m_window.Height() * dpr)));
+    const QSize pixels(int(std::ceil(m_window.width() * dpr)), int(std::ceil(m_window.height() * dpr)));
     // The pixels are kept from module to module and from paint to paint. A
     // window that fits uses their top-left part; only a larger window, a new
     // pixel ratio or a new module size reallocates.
@@ -177,12 +179,18 @@ void TModuleBitmap::FillPath(const QPainterPath &path, float dx, float dy,
     p.setClipping(false);
 }
 
-void TModuleBitmap::Draw(TCanvas &canvas, int x, int y)
+void TModuleBitmap::Draw(QPainter &painter, int x, int y)
 {
     if (IsEmpty())
         return;
     endPainting();
-    canvas.CopyImage(x + m_window.Left, y + m_window.Top, m_image, {0, 0, m_window.Width(), m_window.Height()});
+    // The window's pixels at the image's top left, copied opaque.
+    const qreal dpr = m_image.devicePixelRatio();
+    const QRectF from(0, 0, m_window.width() * dpr, m_window.height() * dpr);
+    const QPainter::CompositionMode mode = painter.compositionMode();
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(QRectF(x + m_window.x(), y + m_window.y(), m_window.width(), m_window.height()), m_image, from);
+    painter.setCompositionMode(mode);
 }
 
 QPainter &TModuleBitmap::painter(qreal dx, qreal dy)
@@ -192,7 +200,7 @@ QPainter &TModuleBitmap::painter(qreal dx, qreal dy)
         m_painter.setRenderHint(QPainter::Antialiasing);
         m_painter.setPen(Qt::NoPen);
     }
-    m_painter.setTransform(QTransform::fromTranslate(dx - m_window.Left, dy - m_window.Top));
+    m_painter.setTransform(QTransform::fromTranslate(dx - m_window.x(), dy - m_window.y()));
     return m_painter;
 }
 
