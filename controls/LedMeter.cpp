@@ -1,5 +1,7 @@
 #include "controls/LedMeter.h"
 
+#include "core/EnumValue.h"
+
 #include <QEvent>
 #include <QLayout>
 #include <QPaintEvent>

@@ -1,7 +1,7 @@
 #include "controls/SegmentDesign.h"
 
 #include "core/Exceptions.h"
-#include "core/Types.h"
+#include "core/EnumValue.h"
 
 TDesign::TDesign(QObject *parent) : QObject(parent) {}
 

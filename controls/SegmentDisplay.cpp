@@ -6,7 +6,7 @@
 #include "controls/segmentdisplay/SevenSegmentDotModuleType.h"
 #include "controls/segmentdisplay/SevenSegmentModuleType.h"
 #include "core/Rounding.h"
-#include "core/Types.h"
+#include "core/EnumValue.h"
 
 #include <QMetaMethod>
 #include <QPaintEvent>

@@ -135,3 +135,5 @@ private:
     float m_gapRatio = 0.0f;
     TDesign *m_design = nullptr;
 };
+
+using TAlignment = TSegmentDisplay::TAlignment;

@@ -1,23 +1,19 @@
 #include "controls/SignalStrengthGeometry.h"
 
+#include "core/IntegerMath.h"
 #include "core/Rounding.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
+using DisplayControls::FloorDiv;
+
 namespace {
 
 int saturate(qint64 v)
 {
     return int(std::clamp<qint64>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
-
-/// Floor of a / b for b > 0.
-qint64 floorDiv(qint64 a, qint64 b)
-{
-    const qint64 q = a / b;
-    return (a % b != 0 && a < 0) ? q - 1 : q;
 }
 
 } // namespace
@@ -80,8 +76,8 @@ std::pair<int, int> TSignalStrengthGeometry::barsIn(const QRect &area) const
     // bars never overlap (stride >= barWidth).
     const qint64 barWidth = m_barWidth;
     const qint64 stride = barWidth + m_gap;
-    const qint64 first = std::max<qint64>(0, floorDiv(qint64(area.left()) - m_left - barWidth, stride) + 1);
-    const qint64 last = std::min<qint64>(m_barCount - 1, floorDiv(qint64(area.right()) - m_left, stride));
+    const qint64 first = std::max<qint64>(0, FloorDiv(qint64(area.left()) - m_left - barWidth, stride) + 1);
+    const qint64 last = std::min<qint64>(m_barCount - 1, FloorDiv(qint64(area.right()) - m_left, stride));
     return {int(std::min<qint64>(first, m_barCount)), int(std::max<qint64>(last, -1))};
 }
 

@@ -1,9 +1,6 @@
 #pragma once
-// Base of the library's controls: a widget that paints itself through a
-// canvas in one Paint routine.
-
-#include "core/Canvas.h"
-#include "core/Types.h"
+// Base of the library's controls: a widget that reports the mouse through
+// signals that name the control.
 
 #include <QWidget>
 
@@ -21,15 +18,7 @@ class TGraphicControl : public QWidget
 public:
     explicit TGraphicControl(QWidget *parent = nullptr);
 
-    /// The control's own area: (0, 0, Width, Height).
-    TRect ClientRect() const { return {0, 0, width(), height()}; }
-
-    /// Requests a repaint; the paint follows from the event loop.
-    void Invalidate() { update(); }
-
 signals:
-    /// Fired by the default Paint, with the canvas already set up.
-    void OnPaint(TGraphicControl *Sender);
     /// A mouse button went down at (X, Y) in client coordinates (positions
     /// beyond the int range stop at its ends); Shift holds
     /// the buttons down after the press (Button among them) and the modifier
@@ -44,25 +33,10 @@ signals:
     void OnMouseUp(TGraphicControl *Sender, Qt::MouseButton Button, TShiftState Shift, int X, int Y);
 
 protected:
-    /// Draws the control on Canvas(). The default fires OnPaint.
-    virtual void Paint();
-    /// Called after the control's size has changed.
-    virtual void Resize() {}
-    /// Called after the control has been enabled or disabled.
-    virtual void EnabledChanged() {}
-
-    /// The canvas of the paint in progress; null outside Paint.
-    TCanvas *Canvas() const { return m_canvas; }
-
-    void paintEvent(QPaintEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
-    void changeEvent(QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
     bool mouseSignalsConnected() const;
-
-    TCanvas *m_canvas = nullptr;
 };

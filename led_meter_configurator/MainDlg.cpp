@@ -52,7 +52,7 @@ public:
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
         painter->save();
-        m_dialog->ListBoxColorNodesDrawItem(painter, index.row(), TRect::FromQRect(option.rect),
+        m_dialog->ListBoxColorNodesDrawItem(painter, index.row(), option.rect,
                                             option.state & QStyle::State_Selected);
         painter->restore();
     }
@@ -230,29 +230,28 @@ void TMainDialog::ListBoxColorNodesClick()
     ui->PanelColorOff->SetColor(node->OffColor());
 }
 
-void TMainDialog::ListBoxColorNodesDrawItem(QPainter *painter, int index, const TRect &r, bool selected)
+void TMainDialog::ListBoxColorNodesDrawItem(QPainter *painter, int index, const QRect &r, bool selected)
 {
     const QPalette &palette = ui->ListBoxColorNodes->palette();
     // 1. The background of a selected or an unselected item.
-    painter->fillRect(r.ToQRect(), palette.color(selected ? QPalette::Highlight : QPalette::Base));
+    painter->fillRect(r, palette.color(selected ? QPalette::Highlight : QPalette::Base));
     const TColorNode *node = LedMeter() ? LedMeter()->ColorNodes()->Items(index) : nullptr;
     if (!node)
         return;
     // 2. The level at x = 2, left-aligned and vertically centred.
     painter->setPen(palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
-    painter->drawText(QRect(2, r.Top, std::max(r.Right - 2, 0), r.Height()), Qt::AlignLeft | Qt::AlignVCenter,
+    painter->drawText(QRect(2, r.top(), std::max(r.right() + 1 - 2, 0), r.height()), Qt::AlignLeft | Qt::AlignVCenter,
                       FormatLevel(node->Level()));
-    // 3. The bright swatch at the right, 2 pixels inside the item.
-    TRect bright = r;
-    bright.Left = r.Right - (3 * (r.Bottom - r.Top)) / 2;
-    bright = {bright.Left + 2, bright.Top + 2, bright.Right - 2, bright.Bottom - 2};
-    if (!bright.IsEmpty())
-        painter->fillRect(bright.ToQRect(), DisplayControls::ColorToQColor(node->OnColor()));
+    // 3. The bright swatch at the right, 2 pixels inside the item: a square
+    // and a half of the item's height, wide.
+    const int swatchLeft = r.right() + 1 - (3 * r.height()) / 2;
+    const QRect bright = QRect(QPoint(swatchLeft, r.top()), r.bottomRight()).adjusted(2, 2, -2, -2);
+    if (!bright.isEmpty())
+        painter->fillRect(bright, DisplayControls::ColorToQColor(node->OnColor()));
     // 4. The dark swatch left of it, 2 pixels apart.
-    const int shift = bright.Width() + 2;
-    const TRect dark{bright.Left - shift, bright.Top, bright.Right - shift, bright.Bottom};
-    if (!dark.IsEmpty())
-        painter->fillRect(dark.ToQRect(), DisplayControls::ColorToQColor(node->OffColor()));
+    const QRect dark = bright.translated(-(bright.width() + 2), 0);
+    if (!dark.isEmpty())
+        painter->fillRect(dark, DisplayControls::ColorToQColor(node->OffColor()));
 }
 
 void TMainDialog::pickNodeColor(bool bright)

@@ -64,7 +64,7 @@ public:
     void ListBoxColorNodesClick();
     /// Draws list item `index` into `r`: background, level text, and the
     /// bright and dark swatches at the right.
-    void ListBoxColorNodesDrawItem(QPainter *painter, int index, const TRect &r, bool selected);
+    void ListBoxColorNodesDrawItem(QPainter *painter, int index, const QRect &r, bool selected);
     void PanelColorOnClick();
     void PanelColorOffClick();
     void ButtonAddColorNodeClick();

@@ -294,7 +294,7 @@ void TDisplayExamplesDialog::TimerDisplay3Timer()
 void TDisplayExamplesDialog::TimerDisplay4Timer()
 {
     Display4Phase = nextCount(Display4Phase, 4);
-    Display4->Invalidate();
+    Display4->update();
 }
 
 void TDisplayExamplesDialog::Display4DrawSegments(TSegmentDisplay *, int symbolIndex, TSegments &segments)
