@@ -25,9 +25,10 @@ namespace Kit {
 
 namespace {
 
-// The least gap kept between neighbours that move towards each other, and
-// between a control that grows and the edge of its group.
-constexpr int MinGap = 2;
+// The gap a control that grew keeps to the neighbours it moves, the least
+// gap kept between neighbours that move together, and the room between a
+// control that grows and the edge of its group.
+constexpr int MinGap = 4;
 // Neighbours of the form may overlap by a pixel or two (a caption above a
 // list); they keep that overlap as they move.
 constexpr int MaxOverlap = 2;
@@ -232,7 +233,8 @@ void collectNeeds(QWidget *w, QHash<QWidget *, QSize> &needs, const QHash<const 
 
 // Gives the children of `parent` (which places them itself, without a
 // layout) the sizes required of them, and moves the children right of or
-// below one that grew so that they keep their gap to it, or MinGap of it.
+// below one that grew so that they keep MinGap to it (or their gap, or
+// overlap, to one that only moved).
 // Returns the size `parent` needs for them.
 QSize reflow(QWidget *parent, const QHash<QWidget *, QSize> &required)
 {
@@ -266,9 +268,9 @@ QSize reflow(QWidget *parent, const QHash<QWidget *, QSize> &required)
             if (a.old.x() >= c.old.x() || oldRight - c.old.x() > MaxOverlap)
                 continue;
             // One that grew moves its neighbours clear of it.
-            int gap = std::min(c.old.x() - oldRight, MinGap);
-            if (a.grown)
-                gap = std::max(gap, 0);
+            // One that grew this way keeps MinGap to what follows: its
+            // text now reaches its edge.
+            const int gap = a.size.width() > a.old.width() ? MinGap : std::min(c.old.x() - oldRight, MinGap);
             c.dx = std::max(c.dx, a.old.x() + a.dx + a.size.width() + gap - c.old.x());
         }
     }
@@ -281,9 +283,9 @@ QSize reflow(QWidget *parent, const QHash<QWidget *, QSize> &required)
             if (a.old.y() >= c.old.y() || oldBottom - c.old.y() > MaxOverlap)
                 continue;
             // One that grew moves its neighbours clear of it.
-            int gap = std::min(c.old.y() - oldBottom, MinGap);
-            if (a.grown)
-                gap = std::max(gap, 0);
+            // One that grew this way keeps MinGap to what follows: its
+            // text now reaches its edge.
+            const int gap = a.size.height() > a.old.height() ? MinGap : std::min(c.old.y() - oldBottom, MinGap);
             c.dy = std::max(c.dy, a.old.y() + a.dy + a.size.height() + gap - c.old.y());
         }
     }
