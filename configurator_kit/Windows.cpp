@@ -28,7 +28,13 @@ constexpr int SettleMilliseconds = 2000;
 class OnScreenKeeper : public QObject
 {
 public:
-    explicit OnScreenKeeper(QWidget *window) : QObject(window), m_window(window) { window->installEventFilter(this); }
+    static constexpr const char *Name = "OnScreenKeeper";
+
+    explicit OnScreenKeeper(QWidget *window) : QObject(window), m_window(window)
+    {
+        setObjectName(QLatin1String(Name));
+        window->installEventFilter(this);
+    }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -66,7 +72,8 @@ private:
 
 void keepOnScreenWhenShown(QWidget *window)
 {
-    if (!window->findChild<OnScreenKeeper *>(QString(), Qt::FindDirectChildrenOnly))
+    // By name: the keeper has no meta-object of its own to cast to.
+    if (!window->findChild<QObject *>(QLatin1String(OnScreenKeeper::Name), Qt::FindDirectChildrenOnly))
         new OnScreenKeeper(window);
 }
 
