@@ -1,8 +1,10 @@
 #include "configurator_kit/Application.h"
 
+#include "configurator_kit/Windows.h"
 #include "core/Exceptions.h"
 
 #include <QMessageBox>
+#include <QPointer>
 
 namespace {
 
@@ -10,6 +12,12 @@ std::function<void(const QString &)> &messageHook()
 {
     static std::function<void(const QString &)> hook;
     return hook;
+}
+
+QPointer<QWidget> &mainForm()
+{
+    static QPointer<QWidget> form;
+    return form;
 }
 
 } // namespace
@@ -36,13 +44,27 @@ void TApplication::HandleException()
     ShowException(message);
 }
 
+void TApplication::SetMainForm(QWidget *form)
+{
+    mainForm() = form;
+}
+
+QWidget *TApplication::MainForm()
+{
+    return mainForm();
+}
+
 void TApplication::ShowException(const QString &message)
 {
     if (messageHook()) {
         messageHook()(message);
         return;
     }
-    QMessageBox::critical(QApplication::activeWindow(), QApplication::applicationDisplayName(), message);
+    const QString title = mainForm() ? mainForm()->windowTitle() : QApplication::applicationDisplayName();
+    QMessageBox box(QMessageBox::Critical, title, message, QMessageBox::Ok, Kit::DialogParent());
+    box.setObjectName(QStringLiteral("ErrorBox"));
+    Kit::KeepAbovePreviews(&box);
+    box.exec();
 }
 
 bool TApplication::notify(QObject *receiver, QEvent *event)

@@ -16,7 +16,13 @@ public:
     /// function restores the box.
     static void SetMessageHook(std::function<void(const QString &)> hook);
 
-    /// Shows an error message to the user: a message box, or the hook.
+    /// The program's main window (its main dialog): the caption of error
+    /// boxes, and the window dialogs belong to when no other is active.
+    static void SetMainForm(QWidget *form);
+    static QWidget *MainForm();
+
+    /// Shows an error message to the user: a message box titled with the
+    /// main form's caption, or the hook.
     static void ShowException(const QString &message);
 
     /// Shows the message of the exception in flight (call it from a catch

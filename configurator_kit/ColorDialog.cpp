@@ -1,5 +1,7 @@
 #include "configurator_kit/ColorDialog.h"
 
+#include "configurator_kit/Windows.h"
+
 #include <QApplication>
 #include <QColorDialog>
 #include <QPointer>
@@ -94,9 +96,10 @@ bool TColorDialog::Execute(QWidget *parent)
         }
     }
 
-    QPointer<QColorDialog> dialog = new QColorDialog(
-        DisplayControls::ColorToQColor(m_color), parent ? parent : QApplication::activeWindow());
+    QPointer<QColorDialog> dialog =
+        new QColorDialog(DisplayControls::ColorToQColor(m_color), Kit::DialogParent(parent));
     dialog->setOption(QColorDialog::DontUseNativeDialog);
+    Kit::KeepAbovePreviews(dialog);
     const bool confirmed = dialog->exec() == QDialog::Accepted && dialog;
     if (confirmed)
         m_color = DisplayControls::QColorToColor(dialog->selectedColor());

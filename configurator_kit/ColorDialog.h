@@ -46,8 +46,9 @@ public:
     /// "ColorT=A4A0A0".
     static QStringList StandardCustomColors();
 
-    /// Shows the dialog modally over `parent` (or the active window). Returns
-    /// true when the user confirms; Color then holds the pick.
+    /// Shows the dialog modally over `parent`'s window (or the active window,
+    /// or the main form), above the previews. Returns true when the user
+    /// confirms; Color then holds the pick.
     bool Execute(QWidget *parent = nullptr);
 
     /// Replaces the modal dialog, for tests: the hook gets the dialog (Color

@@ -1,6 +1,9 @@
 #include "configurator_kit/Snippet.h"
 
+#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 
 namespace Kit {
 
@@ -24,6 +27,12 @@ void SetUpCodePane(QPlainTextEdit *pane)
     font.setStyleHint(QFont::TypeWriter);
     font.setFixedPitch(true);
     font.setPixelSize(16);
+    // Where neither "Courier New" nor a font standing in for it is
+    // installed, the system's fixed-pitch family takes its place, at the
+    // same size.
+    const QFontMetrics metrics(font);
+    if (metrics.horizontalAdvance(u'i') != metrics.horizontalAdvance(u'W'))
+        font.setFamilies({QFontDatabase::systemFont(QFontDatabase::FixedFont).family()});
     pane->setFont(font);
     pane->setReadOnly(true);
     pane->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -31,7 +40,18 @@ void SetUpCodePane(QPlainTextEdit *pane)
 
 void ShowCode(QPlainTextEdit *pane, const QString &code)
 {
-    pane->setPlainText(QString(code).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    const QString text = QString(code).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    if (text == pane->toPlainText())
+        return;
+    // The user may be reading further down: the new text shows the same
+    // lines.
+    QScrollBar *vertical = pane->verticalScrollBar();
+    QScrollBar *horizontal = pane->horizontalScrollBar();
+    const int top = vertical->value();
+    const int left = horizontal->value();
+    pane->setPlainText(text);
+    vertical->setValue(top);
+    horizontal->setValue(left);
 }
 
 } // namespace Kit

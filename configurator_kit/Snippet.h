@@ -23,11 +23,12 @@ void ReplaceFirst(QString &text, QStringView placeholder, const QString &value);
 QString FillTemplate(QString text, std::initializer_list<TPlaceholder> values);
 
 /// Makes `pane` the read-only code pane: plain text in the fixed-pitch
-/// "Courier New" 16 pixels high, lines not wrapped.
+/// "Courier New" 16 pixels high (or the nearest fixed-pitch family installed,
+/// at that size), lines not wrapped.
 void SetUpCodePane(QPlainTextEdit *pane);
 
 /// Replaces the pane's whole text by the snippet; its CR LF line ends become
-/// the pane's line breaks.
+/// the pane's line breaks. The pane keeps its scroll position.
 void ShowCode(QPlainTextEdit *pane, const QString &code);
 
 } // namespace Kit

@@ -6,8 +6,10 @@
 #include "configurator_kit/ColorPanel.h"
 #include "configurator_kit/Convert.h"
 #include "configurator_kit/EnterEdit.h"
+#include "configurator_kit/FitToFont.h"
 #include "configurator_kit/Format.h"
 #include "configurator_kit/Snippet.h"
+#include "configurator_kit/Windows.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -77,17 +79,13 @@ TMainDialog::TMainDialog(QWidget *parent)
 {
     ui->setupUi(this);
     setFixedSize(846, 545);
-    move(672, 416);
-    // The controls stand at fixed positions made for a 12-pixel sans-serif
-    // font of Arial's widths; wider fonts would run labels into the edits.
-    QFont dialogFont = font();
-    dialogFont.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans"),
-                            QStringLiteral("Nimbus Sans"), QStringLiteral("Helvetica")});
-    dialogFont.setStyleHint(QFont::SansSerif);
-    dialogFont.setPixelSize(12);
-    setFont(dialogFont);
     Kit::SetUpCodePane(ui->EditCode);
     ui->ListBoxColorNodes->setItemDelegate(new ColorNodeDelegate(this));
+    // The level of bar 0 is shown, not edited: a read-only field on the
+    // window's background.
+    QPalette levelPalette = ui->EditLevel->palette();
+    levelPalette.setColor(QPalette::Base, levelPalette.color(QPalette::Window));
+    ui->EditLevel->setPalette(levelPalette);
 
     formCreate();
 
@@ -128,6 +126,9 @@ TMainDialog::TMainDialog(QWidget *parent)
     connect(ui->ButtonRamp, &QPushButton::clicked, this, &TMainDialog::ButtonRampClick);
     connect(ui->ButtonSinus, &QPushButton::clicked, this, &TMainDialog::ButtonSinusClick);
     connect(ui->ButtonCopy, &QPushButton::clicked, this, &TMainDialog::ButtonCopyClick);
+
+    Kit::FitToFont(this);
+    Kit::MoveOnScreen(this, QPoint(672, 416));
 }
 
 TMainDialog::~TMainDialog() = default;
@@ -169,16 +170,14 @@ void TMainDialog::UpdateControls()
     ui->RadioButtonHorizontal->setChecked(meter->Orientation() == TLedMeter::loHorizontal);
     ui->RadioButtonVertical->setChecked(meter->Orientation() == TLedMeter::loVertical);
 
+    // The list is rebuilt without a selection, and the node editors, which
+    // show the selected node only, are cleared.
     QListWidget *list = ui->ListBoxColorNodes;
-    int p = SelectedColorNode();
     list->clear();
     const TColorNodeCollection *nodes = meter->ColorNodes();
     for (int i = 0; i < nodes->Count(); ++i)
         list->addItem(FormatLevel(nodes->Items(i)->Level()));
-    if (p >= list->count())
-        p = list->count() - 1;
-    ui->PanelColorOn->SetColor(p == -1 ? clBtnFace : nodes->Items(p)->OnColor());
-    ui->PanelColorOff->SetColor(p == -1 ? clBtnFace : nodes->Items(p)->OffColor());
+    showSelectedNode();
 
     ui->EditMinLevel->setText(FormatLevel(meter->MinLevel()));
     ui->EditSegmentSize->setText(QString::number(meter->SegmentSize()));
@@ -222,12 +221,18 @@ void TMainDialog::RadioButtonVerticalClick()
 
 void TMainDialog::ListBoxColorNodesClick()
 {
+    showSelectedNode();
+}
+
+void TMainDialog::showSelectedNode()
+{
     const TColorNode *node = LedMeter() ? LedMeter()->ColorNodes()->Items(SelectedColorNode()) : nullptr;
-    if (!node)
-        return;
-    ui->EditColorNodeLevel->setText(FormatLevel(node->Level()));
-    ui->PanelColorOn->SetColor(node->OnColor());
-    ui->PanelColorOff->SetColor(node->OffColor());
+    ui->EditColorNodeLevel->setText(node ? FormatLevel(node->Level()) : QString());
+    ui->PanelColorOn->SetColor(node ? node->OnColor() : clBtnFace);
+    ui->PanelColorOff->SetColor(node ? node->OffColor() : clBtnFace);
+    for (QWidget *editor : {static_cast<QWidget *>(ui->EditColorNodeLevel), static_cast<QWidget *>(ui->PanelColorOn),
+                            static_cast<QWidget *>(ui->PanelColorOff)})
+        editor->setEnabled(node != nullptr);
 }
 
 void TMainDialog::ListBoxColorNodesDrawItem(QPainter *painter, int index, const QRect &r, bool selected)

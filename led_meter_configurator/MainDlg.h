@@ -88,6 +88,9 @@ public:
 
 private:
     void formCreate();
+    /// Shows the selected node in the level edit and the colour panels, or
+    /// clears and disables them when no node is selected.
+    void showSelectedNode();
     /// Lets the user pick the selected node's bright or dark colour.
     void pickNodeColor(bool bright);
     /// Rebuilds the snippet when something it shows has changed.

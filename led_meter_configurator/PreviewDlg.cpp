@@ -3,6 +3,8 @@
 #include "ui_PreviewDlg.h"
 
 #include "configurator_kit/ColorPanel.h"
+#include "configurator_kit/FitToFont.h"
+#include "configurator_kit/Windows.h"
 #include "led_meter_configurator/MainDlg.h"
 #include "led_meter_configurator/Program.h"
 
@@ -19,7 +21,6 @@ TPreviewDialog::TPreviewDialog(QWidget *parent)
     // Only the main dialog ends the program when it closes.
     setAttribute(Qt::WA_QuitOnClose, false);
     resize(124, 463);
-    move(492, 149);
 
     QPalette labelPalette = ui->Label12->palette();
     labelPalette.setColor(QPalette::WindowText, DisplayControls::ColorToQColor(clMaroon));
@@ -27,6 +28,8 @@ TPreviewDialog::TPreviewDialog(QWidget *parent)
     Kit::SetPanelColor(ui->PanelPreview, clBlack);
 
     formCreate();
+    Kit::FitToFont(this);
+    Kit::MoveOnScreen(this, QPoint(492, 149));
 }
 
 TPreviewDialog::~TPreviewDialog() = default;

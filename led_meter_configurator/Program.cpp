@@ -1,5 +1,7 @@
 #include "led_meter_configurator/Program.h"
 
+#include "configurator_kit/Application.h"
+#include "configurator_kit/Windows.h"
 #include "led_meter_configurator/MainDlg.h"
 #include "led_meter_configurator/PreviewDlg.h"
 
@@ -11,7 +13,10 @@ QPointer<TPreviewDialog> PreviewDialog;
 void CreateForms()
 {
     MainDialog = new TMainDialog;
+    TApplication::SetMainForm(MainDialog);
     PreviewDialog = new TPreviewDialog;
+    Kit::MoveBeside(PreviewDialog, PreviewDialog->pos(), {MainDialog});
+    Kit::AddShowPreviewAction(MainDialog, PreviewDialog);
     // The main dialog is shown last, so that it is the active window.
     PreviewDialog->show();
     MainDialog->show();

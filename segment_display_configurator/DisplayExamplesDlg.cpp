@@ -2,17 +2,18 @@
 
 #include "ui_DisplayExamplesDlg.h"
 
+#include "configurator_kit/FitToFont.h"
 #include "configurator_kit/Format.h"
+#include "configurator_kit/Windows.h"
 #include "controls/SegmentDisplay.h"
 
 #include <QAction>
 #include <QActionGroup>
-#include <QGuiApplication>
+#include <QIconEngine>
 #include <QLayout>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
-#include <QScreen>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -85,26 +86,59 @@ int nextCount(int count, int period)
     return count + 1;
 }
 
+// An image drawn as a shape on a 16 x 16 grid, at whatever size and device
+// pixel ratio it is shown: sharp on every screen.
+class ShapeIconEngine : public QIconEngine
+{
+public:
+    using TDraw = void (*)(QPainter &painter, const QColor &color);
+
+    ShapeIconEngine(TDraw draw, QColor color) : m_draw(draw), m_color(color) {}
+
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State) override
+    {
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->setPen(Qt::NoPen);
+        painter->translate(rect.topLeft());
+        painter->scale(rect.width() / 16.0, rect.height() / 16.0);
+        m_draw(*painter, mode == QIcon::Disabled ? QColor(0x80, 0x80, 0x80) : m_color);
+        painter->restore();
+    }
+
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        QPixmap pixmap(size);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        paint(&painter, QRect(QPoint(0, 0), size), mode, state);
+        return pixmap;
+    }
+
+    QIconEngine *clone() const override { return new ShapeIconEngine(m_draw, m_color); }
+
+private:
+    TDraw m_draw;
+    QColor m_color;
+};
+
+// A triangle pointing to the right.
 QIcon startImage()
 {
-    QPixmap pixmap(16, 16);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0x20, 0x80, 0x20));
-    const QPointF triangle[] = {{4, 2}, {14, 8}, {4, 14}};
-    p.drawPolygon(triangle, 3);
-    return QIcon(pixmap);
+    return QIcon(new ShapeIconEngine(
+        [](QPainter &p, const QColor &color) {
+            p.setBrush(color);
+            const QPointF triangle[] = {{4, 2}, {14, 8}, {4, 14}};
+            p.drawPolygon(triangle, 3);
+        },
+        QColor(0x20, 0x80, 0x20)));
 }
 
+// A filled square.
 QIcon stopImage()
 {
-    QPixmap pixmap(16, 16);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.fillRect(QRect(3, 3, 10, 10), QColor(0xC0, 0x20, 0x20));
-    return QIcon(pixmap);
+    return QIcon(new ShapeIconEngine([](QPainter &p, const QColor &color) { p.fillRect(QRectF(3, 3, 10, 10), color); },
+                                     QColor(0xC0, 0x20, 0x20)));
 }
 
 } // namespace
@@ -159,10 +193,10 @@ TDisplayExamplesDialog::TDisplayExamplesDialog(QWidget *parent)
     connect(ui->TrackBarSOG, &QSlider::valueChanged, this, [this] { TrackBarSOGChange(); });
 
     formCreate();
+    Kit::FitToFont(this);
 
     // Centred on the desktop.
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    Kit::MoveOnScreen(this, Kit::CentredOn(this, Kit::DesktopArea()));
 }
 
 TDisplayExamplesDialog::~TDisplayExamplesDialog() = default;

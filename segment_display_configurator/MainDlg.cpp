@@ -5,13 +5,17 @@
 #include "configurator_kit/ColorDialog.h"
 #include "configurator_kit/ColorPanel.h"
 #include "configurator_kit/EnterEdit.h"
+#include "configurator_kit/FitToFont.h"
 #include "configurator_kit/Format.h"
 #include "configurator_kit/Snippet.h"
+#include "configurator_kit/Windows.h"
 #include "segment_display_configurator/DisplayExamplesDlg.h"
+#include "segment_display_configurator/PreviewDlg.h"
 #include "segment_display_configurator/Program.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <algorithm>
 
 namespace SegmentDisplayConfigurator {
 
@@ -39,6 +43,14 @@ TMainDialog::TMainDialog(QWidget *parent)
     ui->TiltRatioFrame->SetCaption(QStringLiteral("Tilt Ratio:"));
     ui->EdgeRatioFrame->SetCaption(QStringLiteral("Edge Ratio:"));
     ui->SlitRatioFrame->SetCaption(QStringLiteral("Slit Ratio:"));
+    // The hint under the code is set in a smaller type than the dialog's,
+    // five sixths of it (10 pixels beside a 12-pixel font).
+    QFont hintFont = ui->Label12->font();
+    if (hintFont.pointSizeF() > 0)
+        hintFont.setPointSizeF(hintFont.pointSizeF() * 5 / 6);
+    else
+        hintFont.setPixelSize(std::max(1, hintFont.pixelSize() * 5 / 6));
+    ui->Label12->setFont(hintFont);
 
     formCreate();
 
@@ -59,8 +71,10 @@ TMainDialog::TMainDialog(QWidget *parent)
     connect(ui->ButtonCopy, &QPushButton::clicked, this, &TMainDialog::buttonCopyClick);
     connect(ui->ButtonExamples, &QPushButton::clicked, this, &TMainDialog::buttonExamplesClick);
 
-    // The window keeps its size; it is laid out for exactly this client area.
+    // The window keeps its size: the client area it is laid out for, or
+    // what its texts need in a larger font.
     setFixedSize(size());
+    Kit::FitToFont(this);
 }
 
 TMainDialog::~TMainDialog() = default;
@@ -196,6 +210,10 @@ void TMainDialog::buttonCopyClick()
 void TMainDialog::buttonExamplesClick()
 {
     if (DisplayExamplesDialog) {
+        // The first time, away from the preview, which stays on top.
+        if (!m_examplesShown && PreviewDialog && PreviewDialog->isVisible())
+            Kit::MoveBeside(DisplayExamplesDialog, DisplayExamplesDialog->pos(), {PreviewDialog});
+        m_examplesShown = true;
         DisplayExamplesDialog->show();
         DisplayExamplesDialog->raise();
         DisplayExamplesDialog->activateWindow();

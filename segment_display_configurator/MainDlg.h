@@ -66,6 +66,7 @@ private:
     std::unique_ptr<Ui::TMainDialog> ui;
     TControlHost<TSegmentDisplay> m_segmentDisplay;
     TColorDialog *m_colorDialog;
+    bool m_examplesShown = false;
 };
 
 } // namespace SegmentDisplayConfigurator

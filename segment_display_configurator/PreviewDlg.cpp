@@ -2,6 +2,7 @@
 
 #include "ui_PreviewDlg.h"
 
+#include "configurator_kit/Windows.h"
 #include "controls/SegmentDisplay.h"
 #include "segment_display_configurator/MainDlg.h"
 #include "segment_display_configurator/Program.h"
@@ -16,7 +17,7 @@ TPreviewDialog::TPreviewDialog(QWidget *parent)
     ui->setupUi(this);
     // Closing the preview hides it; only the main dialog ends the program.
     setAttribute(Qt::WA_QuitOnClose, false);
-    move(495, 367);
+    Kit::MoveOnScreen(this, QPoint(495, 367));
     formCreate();
 }
 

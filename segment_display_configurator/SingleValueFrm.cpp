@@ -47,6 +47,15 @@ void TSingleValueFrame::SetValue(float x)
 void TSingleValueFrame::SetCaption(const QString &caption)
 {
     ui->Label2->setText(caption);
+    // The buttons say what they do to which value.
+    QString name = caption;
+    if (name.endsWith(u':'))
+        name.chop(1);
+    ui->ButtonUp->setAccessibleName(tr("Increase %1").arg(name));
+    ui->ButtonDown->setAccessibleName(tr("Decrease %1").arg(name));
+    ui->ButtonDefault->setAccessibleName(tr("Reset %1 to its default").arg(name));
+    for (QPushButton *button : {ui->ButtonUp, ui->ButtonDown, ui->ButtonDefault})
+        button->setToolTip(button->accessibleName());
 }
 
 QString TSingleValueFrame::Caption() const

@@ -5,7 +5,9 @@
 #include "configurator_kit/ColorDialog.h"
 #include "configurator_kit/ColorPanel.h"
 #include "configurator_kit/EnterEdit.h"
+#include "configurator_kit/FitToFont.h"
 #include "configurator_kit/Format.h"
+#include "configurator_kit/Windows.h"
 #include "signal_strength_configurator/PreviewDlg.h"
 #include "signal_strength_configurator/Program.h"
 
@@ -24,7 +26,6 @@ TMainDialog::TMainDialog(QWidget *parent)
 {
     ui->setupUi(this);
     setFixedSize(336, 192);
-    move(240, 200);
 
     formCreate();
 
@@ -37,6 +38,9 @@ TMainDialog::TMainDialog(QWidget *parent)
     connect(ui->PanelBrightColor, &TColorPanel::OnClick, this, &TMainDialog::panelBrightColorClick);
     connect(ui->PanelDarkColor, &TColorPanel::OnClick, this, &TMainDialog::panelDarkColorClick);
     connect(ui->PanelBackground, &TColorPanel::OnClick, this, &TMainDialog::panelBackgroundClick);
+
+    Kit::FitToFont(this);
+    Kit::MoveOnScreen(this, QPoint(240, 200));
 }
 
 TMainDialog::~TMainDialog() = default;

@@ -4,6 +4,7 @@
 
 #include "configurator_kit/ColorPanel.h"
 #include "configurator_kit/Convert.h"
+#include "configurator_kit/Windows.h"
 #include "signal_strength_configurator/MainDlg.h"
 #include "signal_strength_configurator/Program.h"
 
@@ -28,13 +29,19 @@ TPreviewDialog::TPreviewDialog(QWidget *parent)
     QPalette palette = ui->LabelSize->palette();
     palette.setColor(QPalette::WindowText, DisplayControls::ColorToQColor(clMaroon));
     ui->LabelSize->setPalette(palette);
-    ui->LabelSize->setFixedSize(ui->LabelSize->size());
+    m_labelSize = ui->LabelSize->size();
+    ui->LabelSize->setFixedSize(m_labelSize);
+    // The window is never so small that the control vanishes or the track
+    // bar shrinks to its knob.
+    const int panel = 2 * (ui->PanelPreview->frameWidth() + PanelInnerBorder
+                           + TMainDialog::SignalStrengthBorderSpacing) + MinimumControlSize;
+    setMinimumSize(2 * PanelBorderSpacing + panel, 2 * PanelBorderSpacing + panel);
 
     connect(ui->TrackBarLevel, &QSlider::valueChanged, this, &TPreviewDialog::trackBarLevelChange);
 
     // Centred on the main dialog.
     if (MainDialog)
-        move(MainDialog->geometry().center() - QPoint(width() / 2, height() / 2));
+        Kit::MoveOnScreen(this, Kit::CentredOn(this, Kit::ExpectedFrame(MainDialog, MainDialog->pos())));
 
     formCreate();
 }
@@ -86,8 +93,10 @@ void TPreviewDialog::arrangeControls()
 
 void TPreviewDialog::formResize()
 {
-    if (const TSignalStrength *control = SignalStrength())
+    if (const TSignalStrength *control = SignalStrength()) {
         ui->LabelSize->setText(QStringLiteral("%1x%2").arg(control->width()).arg(control->height()));
+        ui->LabelSize->setFixedSize(m_labelSize.expandedTo(ui->LabelSize->sizeHint()));
+    }
 }
 
 void TPreviewDialog::resizeEvent(QResizeEvent *event)

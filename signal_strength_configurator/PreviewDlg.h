@@ -27,6 +27,9 @@ public:
     static constexpr int PanelBorderSpacing = 100;
     /// The inner border of PanelPreview.
     static constexpr int PanelInnerBorder = 10;
+    /// The least width and height of the control: four bars of a few pixels
+    /// each, with their gaps.
+    static constexpr int MinimumControlSize = 24;
 
     /// Takes the control of the main dialog, which must exist already, and
     /// opens centred on it.
@@ -55,6 +58,8 @@ private:
     /// Distance of the track bar from the right and bottom edges.
     int m_trackBarRight = 0;
     int m_trackBarBottom = 0;
+    /// The laid-out size of the size caption, which grows with its text.
+    QSize m_labelSize;
 };
 
 } // namespace SignalStrengthConfigurator

@@ -255,6 +255,19 @@ void tst_LedMeterConfigurator::startState()
 
 void tst_LedMeterConfigurator::mainWindow()
 {
+    // The form is laid out for a 12-pixel sans serif of Arial's widths: in
+    // it every text fits, and every control keeps its laid-out place. (With
+    // wider fonts the dialog makes room for its texts; tst_configuratorux
+    // checks that.)
+    DestroyForms();
+    const QFont applicationFont = QApplication::font();
+    const auto restoreFont = qScopeGuard([&applicationFont] { QApplication::setFont(applicationFont); });
+    QFont laidOutFont(QStringLiteral("Nimbus Sans"));
+    laidOutFont.setPixelSize(12);
+    QApplication::setFont(laidOutFont);
+    CreateForms();
+    QVERIFY(QTest::qWaitForWindowExposed(MainDialog));
+
     QCOMPARE(MainDialog->windowTitle(), QStringLiteral("TLedMeter Configurator"));
     QCOMPARE(MainDialog->size(), QSize(846, 545));
     QCOMPARE(MainDialog->minimumSize(), QSize(846, 545));
@@ -559,9 +572,10 @@ void tst_LedMeterConfigurator::returnAndEscape()
 {
     enter(edit("EditBarcount"), QStringLiteral("4"));
     QSignalSpy changes(meter(), &TLedMeter::OnChange);
-    // Return in an edit without a handler, and in one whose text is bad,
-    // clicks no button (Ramp would change the levels).
-    enter(edit("EditLevel"), QStringLiteral("0.5"));
+    // Return in an edit without a handler (the read-only level), and in one
+    // whose text is bad, clicks no button (Ramp would change the levels).
+    edit("EditLevel")->setFocus();
+    QTest::keyClick(edit("EditLevel"), Qt::Key_Return);
     enter(edit("EditGapSize"), QStringLiteral("x"));
     QCOMPARE(m_messages.size(), 1);
     // Escape leaves the window open.
@@ -587,7 +601,12 @@ void tst_LedMeterConfigurator::editLevelIsDisplayOnly()
 {
     meter()->SetLevel(0.25f);
     QCOMPARE(edit("EditLevel")->text(), QStringLiteral("0.25"));
-    enter(edit("EditLevel"), QStringLiteral("0.8"));
+    // Read-only: typing and Enter change neither the text nor the meter.
+    QVERIFY(edit("EditLevel")->isReadOnly());
+    edit("EditLevel")->setFocus();
+    QTest::keyClicks(edit("EditLevel"), QStringLiteral("0.8"));
+    QTest::keyClick(edit("EditLevel"), Qt::Key_Return);
+    QCOMPARE(edit("EditLevel")->text(), QStringLiteral("0.25"));
     QCOMPARE(meter()->Level(), 0.25f);
     QVERIFY(m_messages.isEmpty());
 }
@@ -644,11 +663,14 @@ void tst_LedMeterConfigurator::nodeList()
     QCOMPARE(edit("EditColorNodeLevel")->text(), QStringLiteral("1.00"));
     QCOMPARE(panelColor("PanelColorOn"), QColor(0xFF, 0, 0));
 
-    // After any change of the meter no item is selected; the panels keep
-    // the colours of the node that was selected until the next refresh.
+    // After any change of the meter no item is selected, and the node
+    // editors show no node: empty, button-face panels, all disabled.
     meter()->SetLevel(0.5f);
     QCOMPARE(MainDialog->SelectedColorNode(), -1);
-    QCOMPARE(panelColor("PanelColorOn"), QColor(0xFF, 0, 0));
+    QCOMPARE(panelColor("PanelColorOn"), DisplayControls::ColorToQColor(clBtnFace));
+    QCOMPARE(panelColor("PanelColorOff"), DisplayControls::ColorToQColor(clBtnFace));
+    QCOMPARE(edit("EditColorNodeLevel")->text(), QString());
+    QVERIFY(!control<QWidget>("PanelColorOn")->isEnabled());
     meter()->SetLevel(0.6f);
     QCOMPARE(panelColor("PanelColorOn"), DisplayControls::ColorToQColor(clBtnFace));
     QCOMPARE(listTexts(), QStringList({"0.50", "0.75", "1.00"}));
@@ -686,8 +708,11 @@ void tst_LedMeterConfigurator::nodeListDrawing()
 void tst_LedMeterConfigurator::nodeLevelEditor()
 {
     QSignalSpy changes(meter(), &TLedMeter::OnChange);
-    // Nothing selected: nothing happens.
-    enter(edit("EditColorNodeLevel"), QStringLiteral("0.3"));
+    // Nothing selected: the editor is disabled, and nothing happens.
+    QVERIFY(!edit("EditColorNodeLevel")->isEnabled());
+    QTest::keyClicks(edit("EditColorNodeLevel"), QStringLiteral("0.3"));
+    QTest::keyClick(edit("EditColorNodeLevel"), Qt::Key_Return);
+    QCOMPARE(edit("EditColorNodeLevel")->text(), QString());
     QCOMPARE(changes.count(), 0);
     selectNode(0);
     // Text that does not convert is ignored without a message.

@@ -234,8 +234,9 @@ void tst_SignalStrengthConfigurator::layoutOfTheForms()
         QCOMPARE(mainPanel(name)->frameShadow(), QFrame::Sunken);
     }
 
-    // Preview: caption, size, no title-bar buttons, on top, centred on the
-    // main dialog.
+    // Preview: caption, size, no title-bar buttons, on top; centred on the
+    // main dialog it would hide it, so it opens beside it (or, on this small
+    // screen, where it covers none of it).
     QCOMPARE(PreviewDialog->windowTitle(), QStringLiteral("TSignalStrength Preview"));
     QCOMPARE(PreviewDialog->size(), QSize(284, 284));
     const Qt::WindowFlags flags = PreviewDialog->windowFlags();
@@ -243,7 +244,7 @@ void tst_SignalStrengthConfigurator::layoutOfTheForms()
     QVERIFY(flags & Qt::CustomizeWindowHint);
     QVERIFY(!(flags & (Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint
                        | Qt::WindowSystemMenuHint)));
-    QVERIFY((PreviewDialog->geometry().center() - MainDialog->geometry().center()).manhattanLength() <= 2);
+    QVERIFY(!PreviewDialog->frameGeometry().intersects(MainDialog->frameGeometry()));
 
     auto *panel = child<QFrame>(PreviewDialog, "PanelPreview");
     QCOMPARE(panel->geometry(), QRect(100, 100, 84, 84));
@@ -695,12 +696,14 @@ void tst_SignalStrengthConfigurator::sizeCaptionFollowsResize()
     QCOMPARE(barGeometry().barWidth(), 41); // Round((170 - 6) / 4)
     QCOMPARE(barGeometry().barRect(3).height(), 70);
 
-    // Below the border spacing the panel keeps its minimum size of 12 x 12,
-    // and the control inside it shrinks to nothing.
+    // The window's minimum size keeps a control of a few pixels a bar in the
+    // panel, inside the border spacing; it never shrinks to nothing.
     PreviewDialog->resize(150, 150);
-    QCOMPARE(child<QFrame>(PreviewDialog, "PanelPreview")->size(), QSize(12, 12));
-    QCOMPARE(control()->size(), QSize(0, 0));
-    QCOMPARE(label->text(), QStringLiteral("0x0"));
+    QCOMPARE(PreviewDialog->size(), PreviewDialog->minimumSize());
+    const int smallest = TPreviewDialog::MinimumControlSize;
+    QCOMPARE(child<QFrame>(PreviewDialog, "PanelPreview")->size(), QSize(smallest + 30, smallest + 30));
+    QCOMPARE(control()->size(), QSize(smallest, smallest));
+    QCOMPARE(label->text(), QStringLiteral("%1x%1").arg(smallest));
     QImage image(PreviewDialog->size(), QImage::Format_RGB32);
     PreviewDialog->render(&image);
 }
