@@ -33,11 +33,11 @@ QString TColorNode::DisplayName() const
     return QStringLiteral("Level %1").arg(Index() + 1);
 }
 
-void TColorNode::Assign(const TCollectionItem *source)
+bool TColorNode::Assign(const TCollectionItem *source)
 {
     const auto *node = qobject_cast<const TColorNode *>(source);
     if (!node)
-        return;
+        return false;
     // Each setter reports its change, and a handler of the report may free
     // either node: the values are taken first, and this node is written
     // only while it lives.
@@ -50,4 +50,5 @@ void TColorNode::Assign(const TCollectionItem *source)
         SetOffColor(offColor);
     if (self)
         SetLevel(level);
+    return true;
 }

@@ -42,7 +42,7 @@ public:
     /// through their setters, to the values `source` had when the copy
     /// began; stops when a handler of a change frees this node. Any other
     /// item is ignored.
-    void Assign(const TCollectionItem *source) override;
+    bool Assign(const TCollectionItem *source) override;
 
 private:
     TGraphicsColor m_onColor = DefaultOnColor;

@@ -22,7 +22,10 @@ QString TCollectionItem::DisplayName() const
     return QString::fromLatin1(metaObject()->className());
 }
 
-void TCollectionItem::Assign(const TCollectionItem * /*source*/) {}
+bool TCollectionItem::Assign(const TCollectionItem * /*source*/)
+{
+    return false;
+}
 
 void TCollectionItem::Changed(bool allItems)
 {
@@ -86,10 +89,12 @@ void TCollection::EndUpdate()
         Changed();
 }
 
-void TCollection::Assign(const TCollection *source)
+bool TCollection::Assign(const TCollection *source)
 {
-    if (!source || source == this || source->m_itemClass.metaObject != m_itemClass.metaObject)
-        return;
+    if (!source || source->m_itemClass.metaObject != m_itemClass.metaObject)
+        return false;
+    if (source == this)
+        return true;
     BeginUpdate();
     while (!m_items.isEmpty())
         delete m_items.last();
@@ -98,6 +103,7 @@ void TCollection::Assign(const TCollection *source)
     for (int i = 0; i < source->Count(); ++i)
         Add()->Assign(source->Items(i));
     EndUpdate();
+    return true;
 }
 
 void TCollection::Update(TCollectionItem * /*item*/) {}

@@ -29,9 +29,10 @@ public:
     int Index() const;
     /// The name of the item in a property editor; the default is the class name.
     virtual QString DisplayName() const;
-    /// Copies the values of `source`, an item of the same class; any other
-    /// item is ignored. The default copies nothing.
-    virtual void Assign(const TCollectionItem *source);
+    /// Copies the values of `source`, an item of the same class, and returns
+    /// true. Any other item, or null, is refused: nothing changes and the
+    /// result is false. The default refuses every source.
+    virtual bool Assign(const TCollectionItem *source);
 
 protected:
     /// Reports a change to the collection: of this item only, or of all
@@ -107,9 +108,10 @@ public:
 
     /// Copies another collection of the same item class: clears this one,
     /// then appends one item per item of `source` and assigns the source
-    /// item to it; one Update at the end. Null, the collection itself and
-    /// collections of another item class are ignored.
-    void Assign(const TCollection *source);
+    /// item to it; one Update at the end, and returns true. The collection
+    /// itself is left as it is (true). Null and collections of another item
+    /// class are refused: nothing changes and the result is false.
+    bool Assign(const TCollection *source);
 
 protected:
     /// Called for every change; `item` is the one item that changed, or null

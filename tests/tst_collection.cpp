@@ -24,10 +24,13 @@ public:
         Changed(false);
     }
     void ChangeAll() { Changed(true); }
-    void Assign(const TCollectionItem *source) override
+    bool Assign(const TCollectionItem *source) override
     {
-        if (auto *item = qobject_cast<const TValueItem *>(source))
-            SetValue(item->Value());
+        const auto *item = qobject_cast<const TValueItem *>(source);
+        if (!item)
+            return false;
+        SetValue(item->Value());
+        return true;
     }
 
     static int alive;
@@ -115,7 +118,7 @@ private slots:
     void deletingAnItemDirectly();
     void updateBlocks();
     void assign();
-    void assignIgnoresOtherSources();
+    void assignRefusesOtherSources();
     void destructionFreesEveryItem();
     void ownerAndDisplayName();
 };
@@ -238,21 +241,21 @@ void tst_Collection::assign()
     TRecordingCollection dest;
     dest.AddValue(1);
     dest.updates.clear();
-    dest.Assign(&source);
+    QVERIFY(dest.Assign(&source));
     QCOMPARE(dest.values(), QList<int>({10, 20}));
     QCOMPARE(dest.updates, QList<int>({-1}));
     QCOMPARE(source.values(), QList<int>({10, 20}));
 
     dest.updates.clear();
-    dest.Assign(&dest); // itself: nothing happens
+    QVERIFY(dest.Assign(&dest)); // itself: nothing happens
     QCOMPARE(dest.values(), QList<int>({10, 20}));
     QVERIFY(dest.updates.isEmpty());
 }
 
-void tst_Collection::assignIgnoresOtherSources()
+void tst_Collection::assignRefusesOtherSources()
 {
     // A collection of another item class, an item of another class and null
-    // change nothing and report nothing.
+    // are refused: the result says so, nothing changes, nobody is told.
     TRecordingCollection c;
     TValueItem *item = c.AddValue(1);
     c.updates.clear();
@@ -260,10 +263,10 @@ void tst_Collection::assignIgnoresOtherSources()
     other.Add();
     QCOMPARE(other.ItemMetaObject(), &TOtherItem::staticMetaObject);
     QCOMPARE(c.ItemMetaObject(), &TValueItem::staticMetaObject);
-    c.Assign(&other);
-    c.Assign(nullptr);
-    item->Assign(other.Items(0));
-    item->Assign(nullptr);
+    QVERIFY(!c.Assign(&other));
+    QVERIFY(!c.Assign(nullptr));
+    QVERIFY(!item->Assign(other.Items(0)));
+    QVERIFY(!item->Assign(nullptr));
     QCOMPARE(c.values(), QList<int>({1}));
     QVERIFY(c.updates.isEmpty());
 }

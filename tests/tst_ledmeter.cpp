@@ -191,19 +191,19 @@ void tst_LedMeter::colorNodeAssign()
     a->SetOnColor(0x0000FF);
     a->SetOffColor(0x000040);
     a->SetLevel(0.25f);
-    b->Assign(a);
+    QVERIFY(b->Assign(a));
     QCOMPARE(b->OnColor(), TGraphicsColor(0x0000FF));
     QCOMPARE(b->OffColor(), TGraphicsColor(0x000040));
     QCOMPARE(b->Level(), 0.25f);
 
-    // Items of another class are ignored, and so are collections of them.
+    // Items of another class are refused, and so are collections of them.
     TForeignItems foreign;
     foreign.Add();
     b->SetLevel(0.5f);
-    b->Assign(foreign.Items(0));
+    QVERIFY(!b->Assign(foreign.Items(0)));
     QCOMPARE(b->Level(), 0.5f);
     QCOMPARE(b->OnColor(), TGraphicsColor(0x0000FF));
-    nodes.Assign(&foreign);
+    QVERIFY(!nodes.Assign(&foreign));
     QCOMPARE(nodes.Count(), 2);
     QCOMPARE(nodes.Items(1), b);
 }
