@@ -122,8 +122,8 @@ inline void PrintTable(const TableReporter &reporter, const Table &table, const 
             std::snprintf(secondText, sizeof secondText, "%.2f us", second);
         if (first >= 0 && second > 0)
             std::snprintf(ratioText, sizeof ratioText, table.ratioFormat, first / second);
-        std::printf("%-*s %*s %*s %14s\n", table.labelWidth, row.label, table.valueWidth, firstText,
-                    table.valueWidth, secondText, ratioText);
+        std::printf("%-*s %*s %*s %14s\n", table.labelWidth, row.label, table.valueWidth, firstText, table.valueWidth,
+                    secondText, ratioText);
     }
     std::fflush(stdout);
 }

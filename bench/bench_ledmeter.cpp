@@ -83,7 +83,13 @@ void fillLarge(benchmark::State &state)
 void printTable(const Bench::TableReporter &reporter)
 {
     const Bench::Table table{"Time per paint (real time) beside QImage::fill of the same area",
-                             "meter", "TLedMeter", "QImage::fill", "paint/fill", 22, 14, "%.1f"};
+                             "meter",
+                             "TLedMeter",
+                             "QImage::fill",
+                             "paint/fill",
+                             22,
+                             14,
+                             "%.1f"};
     Bench::PrintTable(reporter, table,
                       {{"new meter 20x100", Bench::Name(kMeter, kDefault), Bench::Name(kFill, kDefault)},
                        {"64x100 at 800x600", Bench::Name(kMeter, kLarge), Bench::Name(kFill, kLarge)}});
@@ -93,10 +99,13 @@ void printTable(const Bench::TableReporter &reporter)
 
 int main(int argc, char **argv)
 {
-    return Bench::Main(argc, argv, [] {
-        benchmark::RegisterBenchmark(Bench::Name(kMeter, kDefault).c_str(), paintDefault);
-        benchmark::RegisterBenchmark(Bench::Name(kFill, kDefault).c_str(), fillDefault);
-        benchmark::RegisterBenchmark(Bench::Name(kMeter, kLarge).c_str(), paintLarge);
-        benchmark::RegisterBenchmark(Bench::Name(kFill, kLarge).c_str(), fillLarge);
-    }, printTable);
+    return Bench::Main(
+        argc, argv,
+        [] {
+            benchmark::RegisterBenchmark(Bench::Name(kMeter, kDefault).c_str(), paintDefault);
+            benchmark::RegisterBenchmark(Bench::Name(kFill, kDefault).c_str(), fillDefault);
+            benchmark::RegisterBenchmark(Bench::Name(kMeter, kLarge).c_str(), paintLarge);
+            benchmark::RegisterBenchmark(Bench::Name(kFill, kLarge).c_str(), fillLarge);
+        },
+        printTable);
 }

@@ -253,8 +253,14 @@ void printTable(const Bench::TableReporter &reporter)
     printLatency("auto-zero at 1 ms, levels falling", g_busy);
     printLatency("auto-zero off (floor)", g_idle);
 
-    const Bench::Table table{"Time per auto-zero tick, the program's against a bare meter's", "meter",
-                             "in program", "bare meter", "program/bare", 22, 14, "%.1f"};
+    const Bench::Table table{"Time per auto-zero tick, the program's against a bare meter's",
+                             "meter",
+                             "in program",
+                             "bare meter",
+                             "program/bare",
+                             22,
+                             14,
+                             "%.1f"};
     Bench::PrintTable(reporter, table, {{"4096 bars", "ProgramTick", "BareMeterTick"}});
     std::printf("ticks run: program %ld, bare %ld\n", g_programTicks, g_bareTicks);
 }
@@ -263,18 +269,25 @@ void printTable(const Bench::TableReporter &reporter)
 
 int main(int argc, char **argv)
 {
-    return Bench::Main(argc, argv, [] {
-        benchmark::RegisterBenchmark("Latency/falling", latencyFalling)
-            ->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
-        benchmark::RegisterBenchmark("Latency/idle", latencyIdle)
-            ->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
-        // BENCH_TICKS fixes the number of ticks (for callgrind).
-        const int ticks = qEnvironmentVariableIntValue("BENCH_TICKS");
-        for (auto *b : {benchmark::RegisterBenchmark("ProgramTick", programTick),
-                        benchmark::RegisterBenchmark("BareMeterTick", bareTick)}) {
-            b->Unit(benchmark::kMicrosecond)->UseRealTime();
-            if (ticks > 0)
-                b->Iterations(ticks);
-        }
-    }, printTable);
+    return Bench::Main(
+        argc, argv,
+        [] {
+            benchmark::RegisterBenchmark("Latency/falling", latencyFalling)
+                ->Iterations(1)
+                ->Unit(benchmark::kMillisecond)
+                ->UseRealTime();
+            benchmark::RegisterBenchmark("Latency/idle", latencyIdle)
+                ->Iterations(1)
+                ->Unit(benchmark::kMillisecond)
+                ->UseRealTime();
+            // BENCH_TICKS fixes the number of ticks (for callgrind).
+            const int ticks = qEnvironmentVariableIntValue("BENCH_TICKS");
+            for (auto *b : {benchmark::RegisterBenchmark("ProgramTick", programTick),
+                            benchmark::RegisterBenchmark("BareMeterTick", bareTick)}) {
+                b->Unit(benchmark::kMicrosecond)->UseRealTime();
+                if (ticks > 0)
+                    b->Iterations(ticks);
+            }
+        },
+        printTable);
 }

@@ -86,7 +86,13 @@ void paintQtLarge(benchmark::State &state)
 void printTable(const Bench::TableReporter &reporter)
 {
     const Bench::Table table{"Time per paint (real time, render into a widget-sized image)",
-                             "size", "TSegmentDisplay", "QLCDNumber", "ours/QLCD", 10, 18, "%.2f"};
+                             "size",
+                             "TSegmentDisplay",
+                             "QLCDNumber",
+                             "ours/QLCD",
+                             10,
+                             18,
+                             "%.2f"};
     std::vector<Bench::Row> rows;
     for (const Bench::Size *size : {&kSmall, &kLarge})
         rows.push_back({size->label, Bench::Name(kOurs, *size), Bench::Name(kQt, *size)});
@@ -135,10 +141,13 @@ int main(int argc, char **argv)
 {
     if (const int result = paintOnly(argc, argv); result >= 0)
         return result;
-    return Bench::Main(argc, argv, [] {
-        benchmark::RegisterBenchmark(Bench::Name(kOurs, kSmall).c_str(), paintOursSmall);
-        benchmark::RegisterBenchmark(Bench::Name(kQt, kSmall).c_str(), paintQtSmall);
-        benchmark::RegisterBenchmark(Bench::Name(kOurs, kLarge).c_str(), paintOursLarge);
-        benchmark::RegisterBenchmark(Bench::Name(kQt, kLarge).c_str(), paintQtLarge);
-    }, printTable);
+    return Bench::Main(
+        argc, argv,
+        [] {
+            benchmark::RegisterBenchmark(Bench::Name(kOurs, kSmall).c_str(), paintOursSmall);
+            benchmark::RegisterBenchmark(Bench::Name(kQt, kSmall).c_str(), paintQtSmall);
+            benchmark::RegisterBenchmark(Bench::Name(kOurs, kLarge).c_str(), paintOursLarge);
+            benchmark::RegisterBenchmark(Bench::Name(kQt, kLarge).c_str(), paintQtLarge);
+        },
+        printTable);
 }

@@ -63,12 +63,41 @@ std::vector<Case> cases()
     return {
         // The segment display program's preview: "8.8.8.8." showing " 12.3".
         {"EdgeRatio 4095", preview, kProgram, " 12.3", false, {}, kRight, design(&TDesign::SetEdgeRatio, 4095.0f), {}},
-        {"SlitRatio 65536", {124, 48}, kProgram, " 12.3", false, {}, kRight, design(&TDesign::SetSlitRatio, 65536.0f), {}},
-        {"SegmentRatio 8000", {210, 500}, QStringLiteral("8"), "8", false, {}, kRight,
-         design(&TDesign::SetSegmentRatio, 8000.0f), {}},
+        {"SlitRatio 65536",
+         {124, 48},
+         kProgram,
+         " 12.3",
+         false,
+         {},
+         kRight,
+         design(&TDesign::SetSlitRatio, 65536.0f),
+         {}},
+        {"SegmentRatio 8000",
+         {210, 500},
+         QStringLiteral("8"),
+         "8",
+         false,
+         {},
+         kRight,
+         design(&TDesign::SetSegmentRatio, 8000.0f),
+         {}},
         {"SegmentRatio 20 glow", preview, four, "8888", true, {}, kRight, design(&TDesign::SetSegmentRatio, 20.0f), {}},
-        {"SegmentRatio 1e30 glow", preview, four, "8888", true, {}, kRight, design(&TDesign::SetSegmentRatio, 1e30f), {}},
-        {"EdgeRatio 1e30 80th glow", preview, four, "8888", true, {}, kRight,
+        {"SegmentRatio 1e30 glow",
+         preview,
+         four,
+         "8888",
+         true,
+         {},
+         kRight,
+         design(&TDesign::SetSegmentRatio, 1e30f),
+         {}},
+        {"EdgeRatio 1e30 80th glow",
+         preview,
+         four,
+         "8888",
+         true,
+         {},
+         kRight,
          [](TSegmentDisplay &d) {
              d.Design()->SetStyle(TDesign::ss80th);
              d.Design()->SetEdgeRatio(1e30f);
@@ -77,14 +106,49 @@ std::vector<Case> cases()
         {"SlitRatio 1e30 glow", preview, four, "8888", true, {}, kRight, design(&TDesign::SetSlitRatio, 1e30f), {}},
         {"TiltRatio 1e30 glow", preview, four, "8888", true, {}, kRight, design(&TDesign::SetTiltRatio, 1e30f), {}},
         {"TiltRatio 100 glow", preview, four, "8888", true, {}, kRight, design(&TDesign::SetTiltRatio, 100.0f), {}},
-        {"ModuleRatio 1e-30 glow", preview, four, "8888", true, {}, kRight, design(&TDesign::SetModuleRatio, 1e-30f), {}},
-        {"SegmentRatio 1e30 points", preview, kProgram, "8.8.8.8.", false, {}, kRight,
-         design(&TDesign::SetSegmentRatio, 1e30f), {}},
-        {"1x100000 through 1x256", {1, 100000}, QStringLiteral("8"), "8", true, QRect(0, 50000, 1, 256), kCenter,
-         [](TSegmentDisplay &) {}, {1, 256}},
-        {"100000 colons, gap -inf", {124, 48}, QString(100000, u':'), QByteArray(100000, ':'), false, {}, kRight,
-         [](TSegmentDisplay &d) { d.SetGapRatio(-kInf); }, {}},
-        {"100000 colons stacked", {124, 48}, QString(100000, u':'), QByteArray(100000, ':'), false, {}, kRight,
+        {"ModuleRatio 1e-30 glow",
+         preview,
+         four,
+         "8888",
+         true,
+         {},
+         kRight,
+         design(&TDesign::SetModuleRatio, 1e-30f),
+         {}},
+        {"SegmentRatio 1e30 points",
+         preview,
+         kProgram,
+         "8.8.8.8.",
+         false,
+         {},
+         kRight,
+         design(&TDesign::SetSegmentRatio, 1e30f),
+         {}},
+        {"1x100000 through 1x256",
+         {1, 100000},
+         QStringLiteral("8"),
+         "8",
+         true,
+         QRect(0, 50000, 1, 256),
+         kCenter,
+         [](TSegmentDisplay &) {},
+         {1, 256}},
+        {"100000 colons, gap -inf",
+         {124, 48},
+         QString(100000, u':'),
+         QByteArray(100000, ':'),
+         false,
+         {},
+         kRight,
+         [](TSegmentDisplay &d) { d.SetGapRatio(-kInf); },
+         {}},
+        {"100000 colons stacked",
+         {124, 48},
+         QString(100000, u':'),
+         QByteArray(100000, ':'),
+         false,
+         {},
+         kRight,
          [](TSegmentDisplay &d) {
              // A gap of minus the colon's width puts every colon on the same pixels.
              const int height = d.height() - 2 * d.Padding();
@@ -149,7 +213,13 @@ void paintCase(benchmark::State &state, const Case &c, bool extreme)
 void printTable(const Bench::TableReporter &reporter)
 {
     const Bench::Table table{"Time per paint: extreme design against the default one at the same size",
-                             "design", "extreme", "default", "extreme/default", 26, 18, "%.2f"};
+                             "design",
+                             "extreme",
+                             "default",
+                             "extreme/default",
+                             26,
+                             18,
+                             "%.2f"};
     std::vector<Bench::Row> rows;
     for (const Case &c : cases())
         rows.push_back({c.label, name(c, true), name(c, false)});
@@ -190,12 +260,15 @@ int main(int argc, char **argv)
 {
     if (const int result = paintOnce(argc, argv); result >= 0)
         return result;
-    return Bench::Main(argc, argv, [] {
-        for (const Case &c : cases()) {
-            for (bool extreme : {true, false}) {
-                benchmark::RegisterBenchmark(name(c, extreme).c_str(),
-                                             [c, extreme](benchmark::State &s) { paintCase(s, c, extreme); });
+    return Bench::Main(
+        argc, argv,
+        [] {
+            for (const Case &c : cases()) {
+                for (bool extreme : {true, false}) {
+                    benchmark::RegisterBenchmark(name(c, extreme).c_str(),
+                                                 [c, extreme](benchmark::State &s) { paintCase(s, c, extreme); });
+                }
             }
-        }
-    }, printTable);
+        },
+        printTable);
 }

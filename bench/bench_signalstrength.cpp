@@ -110,7 +110,13 @@ int paintOnly(int argc, char **argv)
 void printTable(const Bench::TableReporter &reporter)
 {
     const Bench::Table table{"Time per paint (real time) beside one fillRect of the same area",
-                             "control", "TSignalStrength", "fillRect", "paint/fill", 22, 16, "%.2f"};
+                             "control",
+                             "TSignalStrength",
+                             "fillRect",
+                             "paint/fill",
+                             22,
+                             16,
+                             "%.2f"};
     Bench::PrintTable(reporter, table,
                       {{"new control 32x32", Bench::Name(kControl, kDefault), Bench::Name(kFloor, kDefault)},
                        {"64 bars at 800x100", Bench::Name(kControl, kWide), Bench::Name(kFloor, kWide)}});
@@ -122,12 +128,15 @@ int main(int argc, char **argv)
 {
     if (const int result = paintOnly(argc, argv); result >= 0)
         return result;
-    return Bench::Main(argc, argv, [] {
-        for (const Bench::Size *size : {&kDefault, &kWide}) {
-            for (const char *what : {kControl, kFloor}) {
-                benchmark::RegisterBenchmark(Bench::Name(what, *size).c_str(),
-                                             [what, size](benchmark::State &s) { paint(s, what, *size); });
+    return Bench::Main(
+        argc, argv,
+        [] {
+            for (const Bench::Size *size : {&kDefault, &kWide}) {
+                for (const char *what : {kControl, kFloor}) {
+                    benchmark::RegisterBenchmark(Bench::Name(what, *size).c_str(),
+                                                 [what, size](benchmark::State &s) { paint(s, what, *size); });
+                }
             }
-        }
-    }, printTable);
+        },
+        printTable);
 }

@@ -22,7 +22,8 @@ QPointer<QWidget> &mainForm()
 
 } // namespace
 
-TApplication::TApplication(int &argc, char **argv) : QApplication(argc, argv) {}
+TApplication::TApplication(int &argc, char **argv) : QApplication(argc, argv)
+{}
 
 void TApplication::SetMessageHook(std::function<void(const QString &)> hook)
 {

@@ -57,15 +57,12 @@ std::array<qint64, TColorDialog::CustomColorCount> TColorDialog::ResolvedCustomC
 QStringList TColorDialog::StandardCustomColors()
 {
     return {
-        QStringLiteral("ColorA=000000"), QStringLiteral("ColorB=000080"),
-        QStringLiteral("ColorC=008000"), QStringLiteral("ColorD=008080"),
-        QStringLiteral("ColorE=800000"), QStringLiteral("ColorF=800080"),
-        QStringLiteral("ColorG=808000"), QStringLiteral("ColorH=808080"),
-        QStringLiteral("ColorI=C0C0C0"), QStringLiteral("ColorJ=0000FF"),
-        QStringLiteral("ColorK=00FF00"), QStringLiteral("ColorL=00FFFF"),
-        QStringLiteral("ColorM=FF0000"), QStringLiteral("ColorN=FF00FF"),
-        QStringLiteral("ColorO=FFFF00"), QStringLiteral("ColorP=FFFFFF"),
-        QStringLiteral("ColorQ=C0DCC0"), QStringLiteral("ColorR=F0CAA6"),
+        QStringLiteral("ColorA=000000"), QStringLiteral("ColorB=000080"), QStringLiteral("ColorC=008000"),
+        QStringLiteral("ColorD=008080"), QStringLiteral("ColorE=800000"), QStringLiteral("ColorF=800080"),
+        QStringLiteral("ColorG=808000"), QStringLiteral("ColorH=808080"), QStringLiteral("ColorI=C0C0C0"),
+        QStringLiteral("ColorJ=0000FF"), QStringLiteral("ColorK=00FF00"), QStringLiteral("ColorL=00FFFF"),
+        QStringLiteral("ColorM=FF0000"), QStringLiteral("ColorN=FF00FF"), QStringLiteral("ColorO=FFFF00"),
+        QStringLiteral("ColorP=FFFFFF"), QStringLiteral("ColorQ=C0DCC0"), QStringLiteral("ColorR=F0CAA6"),
         QStringLiteral("ColorS=F0FBFF"), QStringLiteral("ColorT=A4A0A0"),
     };
 }

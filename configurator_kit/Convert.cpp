@@ -18,7 +18,10 @@ TConversion<double> invalidFloat(const QString &text)
     return {std::nullopt, QStringLiteral("\"%1\" is an invalid float").arg(text)};
 }
 
-bool isBlank(QChar c) { return c == u' ' || c == u'\t'; }
+bool isBlank(QChar c)
+{
+    return c == u' ' || c == u'\t';
+}
 
 // The value of a digit of the base, or -1.
 int digitValue(QChar c, int base)

@@ -29,7 +29,10 @@ enum class TBadText {
 QString EditorText(const QWidget *editor);
 
 /// The text itself: the conversion of editors whose value is text.
-inline TConversion<QString> AsText(const QString &text) { return {text, {}}; }
+inline TConversion<QString> AsText(const QString &text)
+{
+    return {text, {}};
+}
 
 /// Calls `apply` with the editor's text when Enter is pressed; `apply` returns
 /// the message of text that does not convert, or an empty text once it has

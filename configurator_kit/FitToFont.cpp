@@ -57,10 +57,10 @@ int lineHeight(const QWidget *w)
 // the edit of a combo box) rather than controls of the form.
 bool isContainer(const QWidget *w)
 {
-    return !qobject_cast<const QLabel *>(w) && !qobject_cast<const QAbstractButton *>(w)
-           && !qobject_cast<const QLineEdit *>(w) && !qobject_cast<const QComboBox *>(w)
-           && !qobject_cast<const QAbstractScrollArea *>(w) && !qobject_cast<const QAbstractSlider *>(w)
-           && !qobject_cast<const QAbstractSpinBox *>(w) && !qobject_cast<const QToolBar *>(w);
+    return !qobject_cast<const QLabel *>(w) && !qobject_cast<const QAbstractButton *>(w) &&
+        !qobject_cast<const QLineEdit *>(w) && !qobject_cast<const QComboBox *>(w) &&
+        !qobject_cast<const QAbstractScrollArea *>(w) && !qobject_cast<const QAbstractSlider *>(w) &&
+        !qobject_cast<const QAbstractSpinBox *>(w) && !qobject_cast<const QToolBar *>(w);
 }
 
 QList<QWidget *> childWidgets(const QWidget *parent)
@@ -362,8 +362,8 @@ QSize TextRoom(const QWidget *widget)
         const QString text = label->text();
         if (text.isEmpty())
             return {};
-        const bool rich = label->textFormat() == Qt::RichText
-                          || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(text));
+        const bool rich =
+            label->textFormat() == Qt::RichText || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(text));
         if (label->wordWrap())
             return QSize(0, label->heightForWidth(label->width()));
         if (rich || text.contains(u'\n'))
@@ -407,8 +407,7 @@ QSize TextRoom(const QWidget *widget)
         option.frame = box->hasFrame();
         option.currentText = box->currentText();
         const QSize text(metrics.horizontalAdvance(box->currentText()), metrics.height());
-        return QSize(box->style()->sizeFromContents(QStyle::CT_ComboBox, &option, text, box).width(),
-                     lineHeight(box));
+        return QSize(box->style()->sizeFromContents(QStyle::CT_ComboBox, &option, text, box).width(), lineHeight(box));
     }
     if (qobject_cast<const QLineEdit *>(widget))
         return QSize(0, lineHeight(widget));

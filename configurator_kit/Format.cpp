@@ -69,8 +69,7 @@ std::optional<QString> fixedText(const TFormatArg &arg, int precision, const TFo
 
 } // namespace
 
-QString Format(QStringView pattern, std::initializer_list<TFormatArg> args, const TFormatSettings &settings,
-               bool *ok)
+QString Format(QStringView pattern, std::initializer_list<TFormatArg> args, const TFormatSettings &settings, bool *ok)
 {
     const auto fail = [ok] {
         if (ok)

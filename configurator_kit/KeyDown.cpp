@@ -9,9 +9,9 @@ namespace {
 class KeyDownFilter : public QObject
 {
 public:
-    KeyDownFilter(QWidget *sender, Kit::TKeyEvent handler) : QObject(sender), m_sender(sender), m_handler(std::move(handler))
-    {
-    }
+    KeyDownFilter(QWidget *sender, Kit::TKeyEvent handler)
+        : QObject(sender), m_sender(sender), m_handler(std::move(handler))
+    {}
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override

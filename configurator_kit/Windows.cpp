@@ -124,8 +124,8 @@ QPoint PlaceAvoiding(const QRect &frame, const QRect &available, const QList<QRe
 {
     const QRect fitted(FitInto(frame, available), frame.size());
     const auto clear = [&](const QRect &r) {
-        return (available.isEmpty() || available.contains(r))
-               && std::none_of(obstacles.begin(), obstacles.end(), [&r](const QRect &o) { return o.intersects(r); });
+        return (available.isEmpty() || available.contains(r)) &&
+            std::none_of(obstacles.begin(), obstacles.end(), [&r](const QRect &o) { return o.intersects(r); });
     };
     if (clear(fitted))
         return fitted.topLeft();

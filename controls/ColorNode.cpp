@@ -2,7 +2,8 @@
 
 #include <QPointer>
 
-TColorNode::TColorNode(TCollection *collection) : TCollectionItem(collection) {}
+TColorNode::TColorNode(TCollection *collection) : TCollectionItem(collection)
+{}
 
 void TColorNode::SetOnColor(TGraphicsColor value)
 {

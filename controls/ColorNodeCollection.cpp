@@ -4,8 +4,7 @@
 
 TColorNodeCollection::TColorNodeCollection(TLedMeter *meter)
     : TOwnedCollection(meter, TCollection::ItemClassOf<TColorNode>()), m_meter(meter)
-{
-}
+{}
 
 TColorNode *TColorNodeCollection::Items(int index) const
 {

@@ -29,12 +29,8 @@ constexpr SchemeNode kSound[] = {
     {1.0f, 0x0000FF, 0x000040},
 };
 const SchemeNode kRainbow[] = {
-    {1.0f / 6.0f, 0xFF00FF, 0x330033},
-    {1.0f / 3.0f, 0xFFFF00, 0x333300},
-    {0.5f, 0x99FF99, 0x003300},
-    {2.0f / 3.0f, 0x99FFFF, 0x003333},
-    {5.0f / 6.0f, 0x3399FF, 0x00264D},
-    {1.0f, 0x0000FF, 0x00004D},
+    {1.0f / 6.0f, 0xFF00FF, 0x330033}, {1.0f / 3.0f, 0xFFFF00, 0x333300}, {0.5f, 0x99FF99, 0x003300},
+    {2.0f / 3.0f, 0x99FFFF, 0x003333}, {5.0f / 6.0f, 0x3399FF, 0x00264D}, {1.0f, 0x0000FF, 0x00004D},
 };
 
 } // namespace

@@ -8,11 +8,8 @@
 using DisplayControls::FloorDiv;
 
 TLedMeterGeometry::TLedMeterGeometry(const QSize &clientSize, const TLedMeter &meter)
-    : m_clientSize(clientSize),
-      m_vertical(meter.Orientation() == TLedMeter::loVertical),
-      m_biDirectional(meter.Style() == TLedMeter::lsBiDirectional),
-      m_barCount(meter.BarCount()),
-      m_gap(meter.GapSize())
+    : m_clientSize(clientSize), m_vertical(meter.Orientation() == TLedMeter::loVertical),
+      m_biDirectional(meter.Style() == TLedMeter::lsBiDirectional), m_barCount(meter.BarCount()), m_gap(meter.GapSize())
 {
     // 64-bit throughout: no size, count or gap can overflow.
     const qint64 n = m_barCount;

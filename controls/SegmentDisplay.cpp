@@ -5,8 +5,8 @@
 #include "controls/segmentdisplay/SegmentLayout.h"
 #include "controls/segmentdisplay/SevenSegmentDotModuleType.h"
 #include "controls/segmentdisplay/SevenSegmentModuleType.h"
-#include "core/Rounding.h"
 #include "core/EnumValue.h"
+#include "core/Rounding.h"
 
 #include <QMetaMethod>
 #include <QPaintEvent>
@@ -23,7 +23,10 @@ namespace {
 // Nothing this far out can be seen.
 constexpr qint64 kFar = qint64(1) << 29;
 
-int clampFar(qint64 v) { return int(std::clamp(v, -kFar, kFar)); }
+int clampFar(qint64 v)
+{
+    return int(std::clamp(v, -kFar, kFar));
+}
 
 char asciiLower(QChar c)
 {

@@ -45,8 +45,7 @@ int TSignalStrengthGeometry::barTop(int i) const
     const qint64 h = bottom;
     if (std::isnormal(m_range)) {
         // The bar heights, in single precision.
-        const float t =
-            float(bottom) - (float(h) * ((float(i + qint64(1)) * m_range) / float(m_barCount))) / m_range;
+        const float t = float(bottom) - (float(h) * ((float(i + qint64(1)) * m_range) / float(m_barCount))) / m_range;
         if (std::isfinite(t))
             return DisplayControls::Round(t);
     }

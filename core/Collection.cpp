@@ -4,7 +4,8 @@
 
 #include <algorithm>
 
-TCollectionItem::TCollectionItem(TCollection * /*collection*/) {}
+TCollectionItem::TCollectionItem(TCollection * /*collection*/)
+{}
 
 TCollectionItem::~TCollectionItem()
 {
@@ -33,7 +34,8 @@ void TCollectionItem::Changed(bool allItems)
         m_collection->Update(allItems ? nullptr : this);
 }
 
-TCollection::TCollection(TItemClass itemClass, QObject *parent) : QObject(parent), m_itemClass(itemClass) {}
+TCollection::TCollection(TItemClass itemClass, QObject *parent) : QObject(parent), m_itemClass(itemClass)
+{}
 
 TCollection::~TCollection()
 {
@@ -106,7 +108,8 @@ bool TCollection::Assign(const TCollection *source)
     return true;
 }
 
-void TCollection::Update(TCollectionItem * /*item*/) {}
+void TCollection::Update(TCollectionItem * /*item*/)
+{}
 
 void TCollection::Changed()
 {
@@ -130,5 +133,4 @@ void TCollection::removeItem(TCollectionItem *item)
 
 TOwnedCollection::TOwnedCollection(QObject *owner, TItemClass itemClass)
     : TCollection(itemClass, nullptr), m_owner(owner)
-{
-}
+{}

@@ -39,7 +39,10 @@ constexpr TGraphicsColor clInfoBk = SYS_COLOR_BASE | 24;
 namespace DisplayControls {
 
 /// True when the colour names a system colour rather than an RGB value.
-constexpr bool IsSystemColor(TGraphicsColor c) { return (c & 0xFF000000u) == SYS_COLOR_BASE; }
+constexpr bool IsSystemColor(TGraphicsColor c)
+{
+    return (c & 0xFF000000u) == SYS_COLOR_BASE;
+}
 
 /// The plain $00BBGGRR value of a colour: system colours are looked up in the
 /// application palette; any other value keeps its low 24 bits.
@@ -58,6 +61,9 @@ QColor ColorToQColor(TGraphicsColor c);
 QRgb ColorToOpaquePixel(TGraphicsColor c);
 
 /// The colour value of an RGB QColor; alpha is dropped.
-inline TGraphicsColor QColorToColor(const QColor &c) { return RGBToColor(c.red(), c.green(), c.blue()); }
+inline TGraphicsColor QColorToColor(const QColor &c)
+{
+    return RGBToColor(c.red(), c.green(), c.blue());
+}
 
 } // namespace DisplayControls

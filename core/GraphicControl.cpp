@@ -1,18 +1,19 @@
 #include "core/GraphicControl.h"
 
 #include <QMetaMethod>
-#include <QtMath>
 #include <QMouseEvent>
+#include <QtMath>
 
 #include <limits>
 
-TGraphicControl::TGraphicControl(QWidget *parent) : QWidget(parent) {}
+TGraphicControl::TGraphicControl(QWidget *parent) : QWidget(parent)
+{}
 
 bool TGraphicControl::mouseSignalsConnected() const
 {
-    return isSignalConnected(QMetaMethod::fromSignal(&TGraphicControl::OnMouseDown))
-           || isSignalConnected(QMetaMethod::fromSignal(&TGraphicControl::OnMouseMove))
-           || isSignalConnected(QMetaMethod::fromSignal(&TGraphicControl::OnMouseUp));
+    return isSignalConnected(QMetaMethod::fromSignal(&TGraphicControl::OnMouseDown)) ||
+        isSignalConnected(QMetaMethod::fromSignal(&TGraphicControl::OnMouseMove)) ||
+        isSignalConnected(QMetaMethod::fromSignal(&TGraphicControl::OnMouseUp));
 }
 
 namespace {

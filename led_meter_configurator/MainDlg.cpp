@@ -54,8 +54,7 @@ public:
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
         painter->save();
-        m_dialog->ListBoxColorNodesDrawItem(painter, index.row(), option.rect,
-                                            option.state & QStyle::State_Selected);
+        m_dialog->ListBoxColorNodesDrawItem(painter, index.row(), option.rect, option.state & QStyle::State_Selected);
         painter->restore();
     }
 
@@ -71,11 +70,10 @@ private:
 } // namespace
 
 TMainDialog::TMainDialog(QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                          | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      ui(std::make_unique<Ui::TMainDialog>()),
-      m_ledMeter(new TLedMeter),
-      m_colorDialog(new TColorDialog(this))
+    : QWidget(parent,
+              Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      ui(std::make_unique<Ui::TMainDialog>()), m_ledMeter(new TLedMeter), m_colorDialog(new TColorDialog(this))
 {
     ui->setupUi(this);
     setFixedSize(846, 545);

@@ -99,8 +99,8 @@ private:
     std::unique_ptr<Ui::TMainDialog> ui;
     TControlHost<TLedMeter> m_ledMeter;
     TColorDialog *m_colorDialog;
-    QString m_codeText; ///< the snippet the code pane shows, as built
-    QByteArray m_codeInputs; ///< what m_codeText was built from
+    QString m_codeText;           ///< the snippet the code pane shows, as built
+    QByteArray m_codeInputs;      ///< what m_codeText was built from
     bool m_updatePending = false; ///< a refresh for auto-zero ticks is posted
 };
 

@@ -144,8 +144,9 @@ QIcon stopImage()
 } // namespace
 
 TDisplayExamplesDialog::TDisplayExamplesDialog(QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                          | Qt::WindowCloseButtonHint),
+    : QWidget(parent,
+              Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                  Qt::WindowCloseButtonHint),
       ui(std::make_unique<Ui::TDisplayExamplesDialog>())
 {
     ui->setupUi(this);
@@ -182,7 +183,8 @@ TDisplayExamplesDialog::TDisplayExamplesDialog(QWidget *parent)
     m_toolBar1->setObjectName(QStringLiteral("ToolBar1"));
     m_toolBar1->setGeometry(352 + 2, 15 + 17, 22, 24);
     m_toolBar1->setIconSize(QSize(16, 16));
-    m_toolBar1->setStyleSheet(QStringLiteral("QToolBar { border: none; background: transparent; padding: 0; spacing: 0; }"));
+    m_toolBar1->setStyleSheet(
+        QStringLiteral("QToolBar { border: none; background: transparent; padding: 0; spacing: 0; }"));
     m_toolButton1 = new QToolButton(m_toolBar1);
     m_toolButton1->setObjectName(QStringLiteral("ToolButton1"));
     m_toolButton1->setDefaultAction(m_actionStartStop);
@@ -259,11 +261,12 @@ void TDisplayExamplesDialog::formCreate()
         this->*r.field = display;
         display->setObjectName(QLatin1String(r.name));
         if (display == Display4) {
-            connect(display, &TSegmentDisplay::OnDrawSegments, this,
-                    [this](TSegmentDisplay *d, int index, TSegments &segments) {
-                        Display4DrawSegments(d, index, segments);
-                    },
-                    Qt::DirectConnection);
+            connect(
+                display, &TSegmentDisplay::OnDrawSegments, this,
+                [this](TSegmentDisplay *d, int index, TSegments &segments) {
+                    Display4DrawSegments(d, index, segments);
+                },
+                Qt::DirectConnection);
         }
         fillPanel(r.panel, display);
         apply(display, r.settings);
@@ -360,8 +363,8 @@ void TDisplayExamplesDialog::TimerDisplay5Timer()
     const qint64 minutes = (elapsed / 60000) % 60;
     const qint64 seconds = (elapsed / 1000) % 60;
     const qint64 milliseconds = elapsed % 1000;
-    Display5->SetText(Kit::Format(u"%2.2d:%2.2d:%2.2d.%3.3d",
-                                       {int(hours), int(minutes), int(seconds), int(milliseconds)}));
+    Display5->SetText(
+        Kit::Format(u"%2.2d:%2.2d:%2.2d.%3.3d", {int(hours), int(minutes), int(seconds), int(milliseconds)}));
 }
 
 void TDisplayExamplesDialog::TimerDisplay7Timer()

@@ -47,9 +47,8 @@ public:
     /// The letters the ticker of example 6 scrolls through.
     static constexpr const char *TickerText = "    -0123456789ABCDEF";
     /// The segments the owner-drawn symbols of example 4 cycle through.
-    static constexpr std::array<TSegments, 4> SymbolPattern = {
-        TSegments{TSegments::SegA}, TSegments{TSegments::SegG}, TSegments{TSegments::SegD},
-        TSegments{TSegments::SegG}};
+    static constexpr std::array<TSegments, 4> SymbolPattern = {TSegments{TSegments::SegA}, TSegments{TSegments::SegG},
+                                                               TSegments{TSegments::SegD}, TSegments{TSegments::SegG}};
 
     explicit TDisplayExamplesDialog(QWidget *parent = nullptr);
     ~TDisplayExamplesDialog() override;

@@ -29,10 +29,10 @@ int AlignmentToIndex(TSegmentDisplay::TAlignment alignment)
 }
 
 TMainDialog::TMainDialog(QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                          | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      ui(std::make_unique<Ui::TMainDialog>()),
-      m_segmentDisplay(new TSegmentDisplay),
+    : QWidget(parent,
+              Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      ui(std::make_unique<Ui::TMainDialog>()), m_segmentDisplay(new TSegmentDisplay),
       m_colorDialog(new TColorDialog(this))
 {
     ui->setupUi(this);
@@ -59,7 +59,8 @@ TMainDialog::TMainDialog(QWidget *parent)
     Kit::ApplyOnEnter<QString>(ui->ComboBoxModules, Kit::AsText,
                                [display](const QString &text) { display->SetModules(text); });
     connect(ui->ComboBoxText, &QComboBox::editTextChanged, this, &TMainDialog::comboBoxTextChange);
-    Kit::ApplyOnEnter<QString>(ui->ComboBoxText, Kit::AsText, [display](const QString &text) { display->SetText(text); });
+    Kit::ApplyOnEnter<QString>(ui->ComboBoxText, Kit::AsText,
+                               [display](const QString &text) { display->SetText(text); });
     Kit::ApplyOnEnter(ui->EditPadding, Kit::StrToInt, display, &TSegmentDisplay::SetPadding);
     connect(ui->ComboBoxAlignment, &QComboBox::currentIndexChanged, this, &TMainDialog::comboBoxAlignmentChange);
     connect(ui->ComboBoxColorSet, &QComboBox::currentIndexChanged, this, &TMainDialog::comboBoxColorSetChange);
@@ -178,10 +179,17 @@ void TMainDialog::button2Click(QPushButton *sender)
     const TGraphicsColor color = m_colorDialog->Color();
     Kit::SetPanelColor(panel, color);
     switch (panel->property("Tag").toInt()) {
-    case 0: design->SetBackgroundColor(color); break;
-    case 1: design->SetBrightColor(color); break;
-    case 2: design->SetDarkColor(color); break;
-    default: break;
+    case 0:
+        design->SetBackgroundColor(color);
+        break;
+    case 1:
+        design->SetBrightColor(color);
+        break;
+    case 2:
+        design->SetDarkColor(color);
+        break;
+    default:
+        break;
     }
 }
 

@@ -7,8 +7,7 @@
 
 namespace SegmentDisplayConfigurator {
 
-TSingleValueFrame::TSingleValueFrame(QWidget *parent)
-    : QWidget(parent), ui(std::make_unique<Ui::TSingleValueFrame>())
+TSingleValueFrame::TSingleValueFrame(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::TSingleValueFrame>())
 {
     ui->setupUi(this);
     m_valueFormat = QStringLiteral("%.4f");

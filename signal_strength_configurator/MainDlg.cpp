@@ -18,10 +18,10 @@
 namespace SignalStrengthConfigurator {
 
 TMainDialog::TMainDialog(QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                          | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      ui(std::make_unique<Ui::TMainDialog>()),
-      m_signalStrength(new TSignalStrength),
+    : QWidget(parent,
+              Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      ui(std::make_unique<Ui::TMainDialog>()), m_signalStrength(new TSignalStrength),
       m_colorDialog(new TColorDialog(this))
 {
     ui->setupUi(this);

@@ -33,8 +33,9 @@ TPreviewDialog::TPreviewDialog(QWidget *parent)
     ui->LabelSize->setFixedSize(m_labelSize);
     // The window is never so small that the control vanishes or the track
     // bar shrinks to its knob.
-    const int panel = 2 * (ui->PanelPreview->frameWidth() + PanelInnerBorder
-                           + TMainDialog::SignalStrengthBorderSpacing) + MinimumControlSize;
+    const int panel =
+        2 * (ui->PanelPreview->frameWidth() + PanelInnerBorder + TMainDialog::SignalStrengthBorderSpacing) +
+        MinimumControlSize;
     setMinimumSize(2 * PanelBorderSpacing + panel, 2 * PanelBorderSpacing + panel);
 
     connect(ui->TrackBarLevel, &QSlider::valueChanged, this, &TPreviewDialog::trackBarLevelChange);
@@ -79,8 +80,7 @@ void TPreviewDialog::arrangeControls()
     ui->PanelPreview->setGeometry(QRect(QPoint(spacing, spacing), panelSize));
 
     if (TSignalStrength *control = SignalStrength(); control && control->parentWidget() == ui->PanelPreview) {
-        const int margin =
-            ui->PanelPreview->frameWidth() + PanelInnerBorder + TMainDialog::SignalStrengthBorderSpacing;
+        const int margin = ui->PanelPreview->frameWidth() + PanelInnerBorder + TMainDialog::SignalStrengthBorderSpacing;
         const QSize size =
             QSize(panelSize.width() - 2 * margin, panelSize.height() - 2 * margin).expandedTo(QSize(0, 0));
         control->setGeometry(QRect(QPoint(margin, margin), size));

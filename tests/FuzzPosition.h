@@ -13,8 +13,7 @@ public:
     explicit TFuzzPosition(quint32 defaultSeed)
         : m_seed(qEnvironmentVariableIsSet("DC_FUZZ_SEED") ? quint32(qEnvironmentVariableIntValue("DC_FUZZ_SEED"))
                                                            : defaultSeed)
-    {
-    }
+    {}
     TFuzzPosition(const TFuzzPosition &) = delete;
     TFuzzPosition &operator=(const TFuzzPosition &) = delete;
     ~TFuzzPosition() { reportFailure(); }

@@ -138,8 +138,8 @@ QString Compare(const QImage &actualImage, const QString &name, const Options &o
     int largest = 0;
     QPoint first;
     const QImage diff = differenceImage(actual, expected, options.Allowed.Channel, count, largest, first);
-    const QString stem = QStringLiteral(DC_REFERENCE_OUTPUT_DIR "/") + name
-                         + (options.Route.isEmpty() ? QString() : u'.' + options.Route);
+    const QString stem = QStringLiteral(DC_REFERENCE_OUTPUT_DIR "/") + name +
+        (options.Route.isEmpty() ? QString() : u'.' + options.Route);
     const QString actualPath = stem + QStringLiteral(".actual.png");
     const QString diffPath = stem + QStringLiteral(".diff.png");
     // What an earlier run left would suggest a mismatch that is gone.

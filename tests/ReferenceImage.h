@@ -46,8 +46,8 @@ QString Compare(const QImage &actual, const QString &name, const Options &option
 } // namespace ReferenceImage
 
 /// Fails the test function unless `image` matches the reference `name`.
-#define DC_COMPARE_REFERENCE(image, name, ...)                                                      \
-    do {                                                                                           \
-        const QString dcMismatch_ = ReferenceImage::Compare((image), (name), ##__VA_ARGS__);       \
-        QVERIFY2(dcMismatch_.isEmpty(), qPrintable(dcMismatch_));                                  \
+#define DC_COMPARE_REFERENCE(image, name, ...)                                                                         \
+    do {                                                                                                               \
+        const QString dcMismatch_ = ReferenceImage::Compare((image), (name), ##__VA_ARGS__);                           \
+        QVERIFY2(dcMismatch_.isEmpty(), qPrintable(dcMismatch_));                                                      \
     } while (false)

@@ -7,10 +7,10 @@
 class TestLedMeter : public TLedMeter
 {
 public:
-    using TLedMeter::TLedMeter;
     using TLedMeter::layoutGeometry;
     using TLedMeter::layoutStale;
     using TLedMeter::segmentNodes;
+    using TLedMeter::TLedMeter;
     using TLedMeter::updateLayout;
 };
 

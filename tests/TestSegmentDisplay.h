@@ -14,10 +14,10 @@
 class TestSegmentDisplay : public TSegmentDisplay
 {
 public:
-    using TSegmentDisplay::TSegmentDisplay;
     using TSegmentDisplay::Arrange;
     using TSegmentDisplay::ModuleTypes;
     using TSegmentDisplay::SymbolIndex;
+    using TSegmentDisplay::TSegmentDisplay;
 
     /// Every display position with its place on the control, as a paint at
     /// the current size lays them out.

@@ -49,8 +49,7 @@ class TRecordingCollection : public TOwnedCollection
 public:
     explicit TRecordingCollection(QObject *owner = nullptr)
         : TOwnedCollection(owner, TCollection::ItemClassOf<TValueItem>())
-    {
-    }
+    {}
 
     TValueItem *At(int i) const { return static_cast<TValueItem *>(Items(i)); }
     TValueItem *AddValue(int v)

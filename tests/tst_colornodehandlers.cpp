@@ -57,7 +57,8 @@ void installDeathCallbacks()
         nullptr);
 }
 #else
-void installDeathCallbacks() {}
+void installDeathCallbacks()
+{}
 #endif
 
 // ---------------------------------------------------------------- a plain collection
@@ -335,8 +336,7 @@ public:
             if (c->Count() < kMaxNodes) {
                 auto *node = static_cast<TColorNode *>(c->Insert(m_rng.bounded(-1, c->Count() + 2)));
                 if (node) {
-                    check(node->Collection() == c && c->Items(node->Index()) == node,
-                          "Insert returned a stray node");
+                    check(node->Collection() == c && c->Items(node->Index()) == node, "Insert returned a stray node");
                     node->SetOnColor(m_rng.generate() & 0xFFFFFF);
                 }
             }
@@ -464,8 +464,8 @@ void tst_ColorNodeHandlers::handlersEditingAtRandom()
     constexpr int kSteps = 1500;
     Fuzz fuzz(seed);
     for (int step = 0; step < kSteps; ++step) {
-        std::snprintf(g_fuzzPosition, sizeof g_fuzzPosition,
-                      "seed %u, step %d (replay: COLORNODE_FUZZ_SEED=%u)", seed, step, seed);
+        std::snprintf(g_fuzzPosition, sizeof g_fuzzPosition, "seed %u, step %d (replay: COLORNODE_FUZZ_SEED=%u)", seed,
+                      step, seed);
         fuzz.edit();
         fuzz.checkInvariants();
         QVERIFY2(fuzz.failure().isEmpty(),

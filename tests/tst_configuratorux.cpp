@@ -36,11 +36,11 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTextBlock>
 #include <QScreen>
-#include <QStyle>
 #include <QScrollBar>
 #include <QSlider>
+#include <QStyle>
+#include <QTextBlock>
 #include <QTimer>
 #include <QtTest>
 
@@ -82,7 +82,8 @@ Windows windows(Program program)
 {
     switch (program) {
     case Program::SegmentDisplay:
-        return {SegmentDisplayConfigurator::MainDialog, SegmentDisplayConfigurator::PreviewDialog,
+        return {SegmentDisplayConfigurator::MainDialog,
+                SegmentDisplayConfigurator::PreviewDialog,
                 {SegmentDisplayConfigurator::DisplayExamplesDialog}};
     case Program::LedMeter:
         return {LedMeterConfigurator::MainDialog, LedMeterConfigurator::PreviewDialog, {}};
@@ -109,7 +110,10 @@ T *child(QWidget *window, const char *name)
     return found;
 }
 
-QRect available() { return QGuiApplication::primaryScreen()->availableGeometry(); }
+QRect available()
+{
+    return QGuiApplication::primaryScreen()->availableGeometry();
+}
 
 QString accessibleName(QWidget *w)
 {
@@ -157,8 +161,8 @@ QList<QWidget *> visibleWidgets(QWidget *window)
         // business.
         bool part = false;
         for (QWidget *p = w->parentWidget(); p != window; p = p->parentWidget())
-            part = part || qobject_cast<QComboBox *>(p) || qobject_cast<QAbstractScrollArea *>(p)
-                   || qobject_cast<QAbstractSlider *>(p);
+            part = part || qobject_cast<QComboBox *>(p) || qobject_cast<QAbstractScrollArea *>(p) ||
+                qobject_cast<QAbstractSlider *>(p);
         if (!part)
             widgets << w;
     }
@@ -354,9 +358,8 @@ void tst_ConfiguratorUx::tabReachesEveryEditor()
 
     QSet<QWidget *> editors;
     for (QWidget *e : visibleWidgets(w.main)) {
-        const bool editor = qobject_cast<QLineEdit *>(e) || qobject_cast<QComboBox *>(e)
-                            || qobject_cast<TColorPanel *>(e) || qobject_cast<QAbstractButton *>(e)
-                            || qobject_cast<QListWidget *>(e);
+        const bool editor = qobject_cast<QLineEdit *>(e) || qobject_cast<QComboBox *>(e) ||
+            qobject_cast<TColorPanel *>(e) || qobject_cast<QAbstractButton *>(e) || qobject_cast<QListWidget *>(e);
         if (editor && e->isEnabled() && (e->focusPolicy() & Qt::TabFocus))
             editors << e;
     }
@@ -408,16 +411,15 @@ void tst_ConfiguratorUx::accessibleNames()
     QStringList nameless;
     for (QWidget *window : QList<QWidget *>{w.main, w.preview} + w.others) {
         for (QWidget *e : visibleWidgets(window)) {
-            const bool editor = qobject_cast<QLineEdit *>(e) || qobject_cast<QComboBox *>(e)
-                                || qobject_cast<TColorPanel *>(e) || qobject_cast<QPlainTextEdit *>(e)
-                                || qobject_cast<QSlider *>(e) || qobject_cast<QListWidget *>(e)
-                                || qobject_cast<QAbstractButton *>(e);
+            const bool editor = qobject_cast<QLineEdit *>(e) || qobject_cast<QComboBox *>(e) ||
+                qobject_cast<TColorPanel *>(e) || qobject_cast<QPlainTextEdit *>(e) || qobject_cast<QSlider *>(e) ||
+                qobject_cast<QListWidget *>(e) || qobject_cast<QAbstractButton *>(e);
             if (!editor || qobject_cast<QLineEdit *>(e->parentWidget()) || qobject_cast<QComboBox *>(e->parentWidget()))
                 continue;
             const QString name = accessibleName(e).trimmed();
             // A button says what it does: "..." or "*" does not.
-            if (name.isEmpty() || name == QLatin1String("...") || name == QLatin1String("*")
-                || name.endsWith(QLatin1String("Client")))
+            if (name.isEmpty() || name == QLatin1String("...") || name == QLatin1String("*") ||
+                name.endsWith(QLatin1String("Client")))
                 nameless << describe(e) + QStringLiteral(" \"") + name + u'"';
         }
     }
@@ -687,8 +689,8 @@ void tst_ConfiguratorUx::signalStrengthPreviewMinimumSize()
 void tst_ConfiguratorUx::stopwatchImagesAtRatio2()
 {
     createForms(Program::SegmentDisplay);
-    auto *images = SegmentDisplayConfigurator::DisplayExamplesDialog->findChild<QObject *>(
-        QStringLiteral("ImageListDisplay5"));
+    auto *images =
+        SegmentDisplayConfigurator::DisplayExamplesDialog->findChild<QObject *>(QStringLiteral("ImageListDisplay5"));
     auto *list = qobject_cast<SegmentDisplayConfigurator::TImageList *>(images);
     QVERIFY(list);
     QCOMPARE(list->Count(), 2);

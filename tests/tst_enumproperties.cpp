@@ -74,7 +74,6 @@ QByteArray propertyName(const QByteArray &name)
     return name.mid(name.indexOf('.') + 1);
 }
 
-
 } // namespace
 
 class tst_EnumProperties : public QObject
@@ -109,10 +108,10 @@ void tst_EnumProperties::outsideTheEnumeration()
     EnumProperty p = makeProperty(name);
     const QMetaEnum e = p.values;
     QVERIFY(e.isValid());
-    const int value = which == "-1"      ? -1
-                      : which == "INT_MIN" ? INT_MIN
-                      : which == "INT_MAX" ? INT_MAX
-                                           : e.value(e.keyCount() - 1) + 1;
+    const int value = which == "-1" ? -1
+        : which == "INT_MIN"        ? INT_MIN
+        : which == "INT_MAX"        ? INT_MAX
+                                    : e.value(e.keyCount() - 1) + 1;
     QVERIFY(!e.valueToKey(value));
 
     const int before = p.get();

@@ -148,13 +148,20 @@ void tst_Format::decimalSeparator_data()
     QTest::addColumn<QString>("userFormat");
     QTest::addColumn<QString>("dotFormat");
 
-    QTest::newRow("%.2f") << "%.2f" << QVariantList{1.5} << "1,50" << "1.50";
-    QTest::newRow("no grouping") << "%.1f" << QVariantList{1234567.26} << "1234567,3" << "1234567.3";
-    QTest::newRow("%5.1f") << "%5.1f" << QVariantList{-2.26} << " -2,3" << " -2.3";
-    QTest::newRow("%.0f") << "%.0f" << QVariantList{2.0} << "2" << "2";
-    QTest::newRow("%d") << "%d" << QVariantList{1234567} << "1234567" << "1234567";
-    QTest::newRow("NaN") << "%.2f" << QVariantList{kNaN} << "Nan" << "Nan";
-    QTest::newRow("text unchanged") << "a.b %.1f" << QVariantList{0.5} << "a.b 0,5" << "a.b 0.5";
+    QTest::newRow("%.2f") << "%.2f" << QVariantList{1.5} << "1,50"
+                          << "1.50";
+    QTest::newRow("no grouping") << "%.1f" << QVariantList{1234567.26} << "1234567,3"
+                                 << "1234567.3";
+    QTest::newRow("%5.1f") << "%5.1f" << QVariantList{-2.26} << " -2,3"
+                           << " -2.3";
+    QTest::newRow("%.0f") << "%.0f" << QVariantList{2.0} << "2"
+                          << "2";
+    QTest::newRow("%d") << "%d" << QVariantList{1234567} << "1234567"
+                        << "1234567";
+    QTest::newRow("NaN") << "%.2f" << QVariantList{kNaN} << "Nan"
+                         << "Nan";
+    QTest::newRow("text unchanged") << "a.b %.1f" << QVariantList{0.5} << "a.b 0,5"
+                                    << "a.b 0.5";
 }
 
 void tst_Format::decimalSeparator()
@@ -242,10 +249,14 @@ void tst_Format::truncatedPatterns()
     const TFormatSettings dot = Kit::DotFormatSettings();
 
     QCOMPARE(eachPrefix(QStringLiteral("$%8.6x|%4.2f|"),
-                        [&](const QString &p) { return Kit::Format(p, {255, 1.25}, dot); }),
+                        [&](const QString &p) {
+                            return Kit::Format(p, {255, 1.25}, dot);
+                        }),
              QStringLiteral("$  0000FF|1.25|"));
     QCOMPARE(eachPrefix(QStringLiteral("%2.2d:%2.2d %5.1f ok"),
-                        [&](const QString &p) { return Kit::Format(p, {9, 5, 2.26}, dot); }),
+                        [&](const QString &p) {
+                            return Kit::Format(p, {9, 5, 2.26}, dot);
+                        }),
              QStringLiteral("09:05   2.3 ok"));
 }
 

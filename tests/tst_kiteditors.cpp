@@ -29,8 +29,9 @@ private slots:
         QTest::newRow("standard A") << TColorDialog::StandardCustomColors() << 0 << qint64(0x000000);
         QTest::newRow("standard J") << TColorDialog::StandardCustomColors() << 9 << qint64(0x0000FF);
         QTest::newRow("standard T") << TColorDialog::StandardCustomColors() << 19 << qint64(0xA4A0A0);
-        QTest::newRow("later line wins")
-            << QStringList{QStringLiteral("ColorB=000001"), QStringLiteral("ColorB=ABCDEF")} << 1 << qint64(0xABCDEF);
+        QTest::newRow("later line wins") << QStringList{QStringLiteral("ColorB=000001"),
+                                                        QStringLiteral("ColorB=ABCDEF")}
+                                         << 1 << qint64(0xABCDEF);
         QTest::newRow("bad later line is ignored")
             << QStringList{QStringLiteral("ColorB=000001"), QStringLiteral("ColorB=xyz")} << 1 << qint64(1);
         QTest::newRow("missing") << QStringList{QStringLiteral("ColorA=000001")} << 2 << qint64(-1);

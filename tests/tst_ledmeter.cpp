@@ -82,7 +82,7 @@ QList<int> nodeIndices(const TestLedMeter &meter)
 // A meter of the given size, orientation and style (the orientation is set
 // first, so that its swap of width and height is overridden).
 std::unique_ptr<TestLedMeter> makeMeter(int width, int height, TOrientation orientation = TLedMeter::loVertical,
-                                       TStyle style = TLedMeter::lsNormal)
+                                        TStyle style = TLedMeter::lsNormal)
 {
     auto meter = std::make_unique<TestLedMeter>();
     meter->SetOrientation(orientation);
@@ -259,8 +259,7 @@ void tst_LedMeter::schemes_data()
     QTest::newRow("0 Simple") << 0 << QList<float>{1.0f} << QList<uint>{0x91FF96} << QList<uint>{0x1E3019};
     QTest::newRow("1 Sound") << 1 << QList<float>{0.5f, 0.75f, 1.0f} << QList<uint>{0x91FF96, 0x0FE4F0, 0x0000FF}
                              << QList<uint>{0x1E3019, 0x002040, 0x000040};
-    QTest::newRow("2 Rainbow") << 2
-                               << QList<float>{1.0f / 6.0f, 1.0f / 3.0f, 0.5f, 2.0f / 3.0f, 5.0f / 6.0f, 1.0f}
+    QTest::newRow("2 Rainbow") << 2 << QList<float>{1.0f / 6.0f, 1.0f / 3.0f, 0.5f, 2.0f / 3.0f, 5.0f / 6.0f, 1.0f}
                                << QList<uint>{0xFF00FF, 0xFFFF00, 0x99FF99, 0x99FFFF, 0x3399FF, 0x0000FF}
                                << QList<uint>{0x330033, 0x333300, 0x003300, 0x003333, 0x00264D, 0x00004D};
 }
@@ -500,13 +499,11 @@ void tst_LedMeter::nodeLookup_data()
         tenths.append(float(j) * (1.0f / 9.0f));
     QTest::newRow("Sound, 10 segments") << QList<float>{0.5f, 0.75f, 1.0f} << tenths
                                         << QList<int>{0, 0, 0, 0, 0, 1, 1, 2, 2, 2};
-    QTest::newRow("equal levels stay in the band") << QList<float>{0.5f, 0.75f, 1.0f}
-                                                   << QList<float>{0.0f, 0.25f, 0.5f, 0.75f, 1.0f}
-                                                   << QList<int>{0, 0, 0, 1, 2};
+    QTest::newRow("equal levels stay in the band")
+        << QList<float>{0.5f, 0.75f, 1.0f} << QList<float>{0.0f, 0.25f, 0.5f, 0.75f, 1.0f} << QList<int>{0, 0, 0, 1, 2};
     QTest::newRow("Simple") << QList<float>{1.0f} << QList<float>{0.0f, 0.5f, 1.0f, 5.0f} << QList<int>{0, 0, 0, 0};
-    QTest::newRow("above and below every node") << QList<float>{0.5f, 0.75f, 1.0f}
-                                                << QList<float>{-3.0f, 0.2f, 2.0f, 7.0f}
-                                                << QList<int>{0, 0, 2, 2};
+    QTest::newRow("above and below every node")
+        << QList<float>{0.5f, 0.75f, 1.0f} << QList<float>{-3.0f, 0.2f, 2.0f, 7.0f} << QList<int>{0, 0, 2, 2};
     QTest::newRow("out of order") << QList<float>{0.8f, 0.3f} << QList<float>{0.0f, 0.3f, 0.5f, 0.8f, 0.81f, 0.9f}
                                   << QList<int>{0, 0, 0, 0, 1, 1};
     QTest::newRow("never moves back") << QList<float>{0.5f, 0.75f, 1.0f} << QList<float>{0.9f, 0.1f, 0.6f}
@@ -580,34 +577,33 @@ void tst_LedMeter::layout_data()
                                         << QList<qint64>{8, 10, 11, 20, 22, 1, 22, 110, 5} << 0.2f;
     QTest::newRow("segment size 0") << v << n << QSize(20, 100) << 1 << 0 << 2
                                     << QList<qint64>{20, 22, 4, 20, 22, 6, 22, 88, 0} << 1.0f / 3.0f;
-    QTest::newRow("segment size 0, 3 bars") << v << n << QSize(64, 100) << 3 << 0 << 2
-                                            << QList<qint64>{20, 22, 4, 20, 22, 6, 66, 88, 0} << 1.0f / 3.0f;
-    QTest::newRow("remainder of the bar width") << h << n << QSize(100, 25) << 3 << 8 << 2
-                                                << QList<qint64>{8, 10, 10, 7, 9, 0, 27, 100, 0} << 1.0f / 9.0f;
+    QTest::newRow("segment size 0, 3 bars")
+        << v << n << QSize(64, 100) << 3 << 0 << 2 << QList<qint64>{20, 22, 4, 20, 22, 6, 66, 88, 0} << 1.0f / 3.0f;
+    QTest::newRow("remainder of the bar width")
+        << h << n << QSize(100, 25) << 3 << 8 << 2 << QList<qint64>{8, 10, 10, 7, 9, 0, 27, 100, 0} << 1.0f / 9.0f;
     QTest::newRow("too short for two") << v << n << QSize(20, 5) << 1 << 8 << 2
                                        << QList<qint64>{8, 10, 1, 20, 22, -2, 22, 10, 0} << 0.0f;
-    QTest::newRow("too short, bi-directional") << v << b << QSize(20, 15) << 1 << 8 << 2
-                                               << QList<qint64>{8, 10, 1, 20, 22, 2, 22, 10, 0} << 0.0f;
-    QTest::newRow("0 x 0") << v << n << QSize(0, 0) << 1 << 8 << 2
-                           << QList<qint64>{8, 10, 1, 0, 2, -5, 2, 10, 0} << 0.0f;
-    QTest::newRow("1 x 1") << v << n << QSize(1, 1) << 1 << 8 << 2
-                           << QList<qint64>{8, 10, 1, 1, 3, -4, 3, 10, 0} << 0.0f;
+    QTest::newRow("too short, bi-directional")
+        << v << b << QSize(20, 15) << 1 << 8 << 2 << QList<qint64>{8, 10, 1, 20, 22, 2, 22, 10, 0} << 0.0f;
+    QTest::newRow("0 x 0") << v << n << QSize(0, 0) << 1 << 8 << 2 << QList<qint64>{8, 10, 1, 0, 2, -5, 2, 10, 0}
+                           << 0.0f;
+    QTest::newRow("1 x 1") << v << n << QSize(1, 1) << 1 << 8 << 2 << QList<qint64>{8, 10, 1, 1, 3, -4, 3, 10, 0}
+                           << 0.0f;
     QTest::newRow("zero segment pitch") << v << n << QSize(20, 100) << 1 << 8 << -8
                                         << QList<qint64>{8, 0, 1, 20, 12, 50, 12, 0, 0} << 0.0f;
-    QTest::newRow("negative segment pitch") << v << n << QSize(20, 100) << 1 << 8 << -10
-                                            << QList<qint64>{8, -2, 1, 20, 10, 51, 10, -2, 0} << 0.0f;
+    QTest::newRow("negative segment pitch")
+        << v << n << QSize(20, 100) << 1 << 8 << -10 << QList<qint64>{8, -2, 1, 20, 10, 51, 10, -2, 0} << 0.0f;
     QTest::newRow("negative bar pitch") << v << n << QSize(0, 100) << 1 << 8 << -1
                                         << QList<qint64>{8, 7, 14, 0, -1, 1, -1, 98, 0} << 1.0f / 13.0f;
-    QTest::newRow("segment size 0, narrow") << v << n << QSize(1, 100) << 2 << 0 << 2
-                                            << QList<qint64>{0, 2, 51, 0, 2, -1, 4, 102, 0} << 1.0f / 50.0f;
-    QTest::newRow("huge gap") << v << n << QSize(20, 100) << 1 << 8 << std::numeric_limits<int>::max()
-                              << QList<qint64>{8, 2147483655LL, 1, 20, 2147483667LL, -1073741777LL, 2147483667LL,
-                                               2147483655LL, 0}
-                              << 0.0f;
-    QTest::newRow("most negative gap") << v << n << QSize(20, 100) << 3 << 8 << std::numeric_limits<int>::min()
-                                       << QList<qint64>{8, -2147483640LL, 1, 1431655772LL, -715827876LL,
-                                                        1073741870LL, -2147483628LL, -2147483640LL, 0}
-                                       << 0.0f;
+    QTest::newRow("segment size 0, narrow")
+        << v << n << QSize(1, 100) << 2 << 0 << 2 << QList<qint64>{0, 2, 51, 0, 2, -1, 4, 102, 0} << 1.0f / 50.0f;
+    QTest::newRow("huge gap")
+        << v << n << QSize(20, 100) << 1 << 8 << std::numeric_limits<int>::max()
+        << QList<qint64>{8, 2147483655LL, 1, 20, 2147483667LL, -1073741777LL, 2147483667LL, 2147483655LL, 0} << 0.0f;
+    QTest::newRow("most negative gap")
+        << v << n << QSize(20, 100) << 3 << 8 << std::numeric_limits<int>::min()
+        << QList<qint64>{8, -2147483640LL, 1, 1431655772LL, -715827876LL, 1073741870LL, -2147483628LL, -2147483640LL, 0}
+        << 0.0f;
     QTest::newRow("most segments") << v << n << QSize(20, 100000) << 1 << 1 << 0
                                    << QList<qint64>{1, 1, 65536, 20, 20, 17232, 20, 65536, 0} << 1.0f / 65535.0f;
 }
@@ -667,12 +663,13 @@ void tst_LedMeter::layout()
     QCOMPARE(meter->LevelAt(0, 0, bar, segment, level), inside);
     if (inside) {
         const bool vertical = orientation == TLedMeter::loVertical;
-        const qint64 expectedSegment = vertical ? (L.Offset() + L.SegmentsExtent()) / L.SegmentPitch()
-                                                : -L.Offset() / L.SegmentPitch();
+        const qint64 expectedSegment =
+            vertical ? (L.Offset() + L.SegmentsExtent()) / L.SegmentPitch() : -L.Offset() / L.SegmentPitch();
         QCOMPARE(bar, vertical ? 0 : bars - 1);
         QCOMPARE(qint64(segment), expectedSegment);
-        QCOMPARE(level, style == TLedMeter::lsNormal ? float(segment) * levelStep
-                                                     : float(segment - L.CenterSegment()) * levelStep);
+        QCOMPARE(level,
+                 style == TLedMeter::lsNormal ? float(segment) * levelStep
+                                              : float(segment - L.CenterSegment()) * levelStep);
     } else {
         QCOMPARE(bar, -7); // untouched
         QCOMPARE(segment, -7);
@@ -723,10 +720,11 @@ void tst_LedMeter::lighting_data()
         QTest::addRow("%s normal 0", on) << o << TLedMeter::lsNormal << 0.0f << QList<int>{0};
         QTest::addRow("%s normal 1/9", on) << o << TLedMeter::lsNormal << 1.0f / 9.0f << QList<int>{0, 1};
         QTest::addRow("%s normal below", on) << o << TLedMeter::lsNormal << -1.0f << QList<int>{0};
-        QTest::addRow("%s normal above", on) << o << TLedMeter::lsNormal << 2.0f << QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+        QTest::addRow("%s normal above", on)
+            << o << TLedMeter::lsNormal << 2.0f << QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
         QTest::addRow("%s normal NaN", on) << o << TLedMeter::lsNormal << kNaN << QList<int>{0};
-        QTest::addRow("%s normal infinite", on)
-            << o << TLedMeter::lsNormal << std::numeric_limits<float>::infinity() << QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+        QTest::addRow("%s normal infinite", on) << o << TLedMeter::lsNormal << std::numeric_limits<float>::infinity()
+                                                << QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
         QTest::addRow("%s bi 0.5", on) << o << TLedMeter::lsBiDirectional << 0.5f << QList<int>{4, 5, 6};
         QTest::addRow("%s bi -0.5", on) << o << TLedMeter::lsBiDirectional << -0.5f << QList<int>{2, 3, 4};
         QTest::addRow("%s bi 0", on) << o << TLedMeter::lsBiDirectional << 0.0f << QList<int>{4};
@@ -792,7 +790,7 @@ void tst_LedMeter::drawsOnlySegments()
     QCOMPARE(image.pixel(10, 0), kParent);   // offset margin at the top
     QCOMPARE(image.pixel(10, 104), kParent); // and at the bottom
     QCOMPARE(image.pixel(10, 102), rgb(0x91FF96));
-    QCOMPARE(image.pixel(10, 94), kParent);  // gap between segments 0 and 1
+    QCOMPARE(image.pixel(10, 94), kParent);       // gap between segments 0 and 1
     QCOMPARE(image.pixel(22, 98), rgb(0x91FF96)); // one bar fills the width
 }
 
@@ -904,15 +902,14 @@ void tst_LedMeter::levelAt_data()
     const auto n = TLedMeter::lsNormal;
     const auto b = TLedMeter::lsBiDirectional;
     const float ninth = 1.0f / 9.0f;
-    QTest::newRow("first row: one step above the top") << v << n << QSize(20, 100) << 1 << QPoint(0, 0) << true
-                                                       << 0 << 10 << 10.0f * ninth;
+    QTest::newRow("first row: one step above the top")
+        << v << n << QSize(20, 100) << 1 << QPoint(0, 0) << true << 0 << 10 << 10.0f * ninth;
     QTest::newRow("bottom row") << v << n << QSize(20, 100) << 1 << QPoint(5, 99) << true << 0 << 0 << 0.0f;
     QTest::newRow("segment 0") << v << n << QSize(20, 100) << 1 << QPoint(5, 91) << true << 0 << 0 << 0.0f;
     QTest::newRow("segment 1") << v << n << QSize(20, 100) << 1 << QPoint(5, 90) << true << 0 << 1 << ninth;
-    QTest::newRow("top segment") << v << n << QSize(20, 100) << 1 << QPoint(5, 5) << true << 0 << 9
-                                 << 9.0f * ninth;
-    QTest::newRow("the gap right of the bar") << v << n << QSize(20, 100) << 1 << QPoint(21, 50) << true << 0 << 5
-                                              << 5.0f * ninth;
+    QTest::newRow("top segment") << v << n << QSize(20, 100) << 1 << QPoint(5, 5) << true << 0 << 9 << 9.0f * ninth;
+    QTest::newRow("the gap right of the bar")
+        << v << n << QSize(20, 100) << 1 << QPoint(21, 50) << true << 0 << 5 << 5.0f * ninth;
     QTest::newRow("right of the bars") << v << n << QSize(20, 100) << 1 << QPoint(22, 50) << false << 0 << 0 << 0.0f;
     QTest::newRow("left") << v << n << QSize(20, 100) << 1 << QPoint(-1, 50) << false << 0 << 0 << 0.0f;
     QTest::newRow("below") << v << n << QSize(20, 100) << 1 << QPoint(5, 100) << false << 0 << 0 << 0.0f;
@@ -922,32 +919,28 @@ void tst_LedMeter::levelAt_data()
                                << 15.0f * (1.0f / 29.0f);
     QTest::newRow("right half") << v << n << QSize(44, 303) << 2 << QPoint(30, 150) << true << 1 << 15
                                 << 15.0f * (1.0f / 29.0f);
-    QTest::newRow("gap after the last bar") << v << n << QSize(44, 303) << 2 << QPoint(45, 150) << true << 1 << 15
-                                            << 15.0f * (1.0f / 29.0f);
-    QTest::newRow("horizontal, before the offset") << h << n << QSize(105, 20) << 1 << QPoint(1, 10) << false << 0
-                                                   << 0 << 0.0f;
-    QTest::newRow("horizontal, at the offset") << h << n << QSize(105, 20) << 1 << QPoint(2, 10) << true << 0 << 0
-                                               << 0.0f;
-    QTest::newRow("horizontal, last column") << h << n << QSize(105, 20) << 1 << QPoint(101, 10) << true << 0 << 9
-                                             << 9.0f * ninth;
-    QTest::newRow("horizontal, past the segments") << h << n << QSize(105, 20) << 1 << QPoint(102, 10) << false << 0
-                                                   << 0 << 0.0f;
+    QTest::newRow("gap after the last bar")
+        << v << n << QSize(44, 303) << 2 << QPoint(45, 150) << true << 1 << 15 << 15.0f * (1.0f / 29.0f);
+    QTest::newRow("horizontal, before the offset")
+        << h << n << QSize(105, 20) << 1 << QPoint(1, 10) << false << 0 << 0 << 0.0f;
+    QTest::newRow("horizontal, at the offset")
+        << h << n << QSize(105, 20) << 1 << QPoint(2, 10) << true << 0 << 0 << 0.0f;
+    QTest::newRow("horizontal, last column")
+        << h << n << QSize(105, 20) << 1 << QPoint(101, 10) << true << 0 << 9 << 9.0f * ninth;
+    QTest::newRow("horizontal, past the segments")
+        << h << n << QSize(105, 20) << 1 << QPoint(102, 10) << false << 0 << 0 << 0.0f;
     QTest::newRow("horizontal, top bar") << h << n << QSize(303, 44) << 2 << QPoint(150, 0) << true << 1 << 14
                                          << 14.0f * (1.0f / 29.0f);
-    QTest::newRow("horizontal, bottom bar") << h << n << QSize(303, 44) << 2 << QPoint(150, 30) << true << 0 << 14
-                                            << 14.0f * (1.0f / 29.0f);
-    QTest::newRow("bi-directional bottom") << v << b << QSize(20, 100) << 1 << QPoint(5, 94) << true << 0 << 0
-                                           << -1.0f;
-    QTest::newRow("bi-directional centre") << v << b << QSize(20, 100) << 1 << QPoint(5, 55) << true << 0 << 4
-                                           << 0.0f;
-    QTest::newRow("bi-directional first row") << v << b << QSize(20, 100) << 1 << QPoint(5, 5) << true << 0 << 9
-                                              << 1.25f;
-    QTest::newRow("bi-directional margin") << v << b << QSize(20, 100) << 1 << QPoint(5, 4) << false << 0 << 0
-                                           << 0.0f;
-    QTest::newRow("bi-directional horizontal") << h << b << QSize(100, 20) << 1 << QPoint(5, 10) << true << 0 << 0
-                                               << -1.0f;
-    QTest::newRow("zero pitch: nowhere") << v << n << QSize(20, 100) << 1 << QPoint(5, 50) << false << 0 << 0
-                                         << 0.0f;
+    QTest::newRow("horizontal, bottom bar")
+        << h << n << QSize(303, 44) << 2 << QPoint(150, 30) << true << 0 << 14 << 14.0f * (1.0f / 29.0f);
+    QTest::newRow("bi-directional bottom") << v << b << QSize(20, 100) << 1 << QPoint(5, 94) << true << 0 << 0 << -1.0f;
+    QTest::newRow("bi-directional centre") << v << b << QSize(20, 100) << 1 << QPoint(5, 55) << true << 0 << 4 << 0.0f;
+    QTest::newRow("bi-directional first row")
+        << v << b << QSize(20, 100) << 1 << QPoint(5, 5) << true << 0 << 9 << 1.25f;
+    QTest::newRow("bi-directional margin") << v << b << QSize(20, 100) << 1 << QPoint(5, 4) << false << 0 << 0 << 0.0f;
+    QTest::newRow("bi-directional horizontal")
+        << h << b << QSize(100, 20) << 1 << QPoint(5, 10) << true << 0 << 0 << -1.0f;
+    QTest::newRow("zero pitch: nowhere") << v << n << QSize(20, 100) << 1 << QPoint(5, 50) << false << 0 << 0 << 0.0f;
 }
 
 void tst_LedMeter::levelAt()

@@ -190,7 +190,7 @@ void tst_LedMeterAutoZero::levelsThatCannotFall_data()
 {
     QTest::addColumn<TStyle>("style");
     QTest::addColumn<float>("minLevel");
-    QTest::addColumn<int>("scheme"); // 7: no nodes
+    QTest::addColumn<int>("scheme");     // 7: no nodes
     QTest::addColumn<float>("topLevel"); // level of the last node, when there are nodes
     QTest::addColumn<float>("level");
     QTest::addColumn<float>("rest");
@@ -207,7 +207,8 @@ void tst_LedMeterAutoZero::levelsThatCannotFall_data()
     QTest::newRow("bi infinite level") << TLedMeter::lsBiDirectional << 0.0f << 1 << 1.0f << kInf << 0.0f;
     QTest::newRow("bi -infinite level") << TLedMeter::lsBiDirectional << 0.0f << 1 << 1.0f << -kInf << 0.0f;
     QTest::newRow("bi negative top") << TLedMeter::lsBiDirectional << 0.0f << 1 << -1.0f << 0.5f << 0.0f;
-    QTest::newRow("bi negative top, negative level") << TLedMeter::lsBiDirectional << 0.0f << 1 << -1.0f << -0.5f << 0.0f;
+    QTest::newRow("bi negative top, negative level")
+        << TLedMeter::lsBiDirectional << 0.0f << 1 << -1.0f << -0.5f << 0.0f;
     QTest::newRow("bi no nodes") << TLedMeter::lsBiDirectional << 0.0f << 7 << 0.0f << -0.5f << 0.0f;
 }
 

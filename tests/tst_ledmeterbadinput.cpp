@@ -16,10 +16,23 @@ namespace {
 
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 constexpr float kInf = std::numeric_limits<float>::infinity();
-const float kFloats[] = {kNaN, kInf, -kInf, 0.0f, -0.0f, 1.0f, -1.0f, 0.5f, 1e30f, -1e30f, 1e-45f, 3.4e38f,
-                         -3.4e38f, 1000.0f};
-const int kInts[] = {std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), -1000000, -100, -8, -2,
-                     -1, 0, 1, 2, 3, 8, 50, 1000, 2000000000};
+const float kFloats[] = {kNaN, kInf,  -kInf,  0.0f,   -0.0f,   1.0f,     -1.0f,
+                         0.5f, 1e30f, -1e30f, 1e-45f, 3.4e38f, -3.4e38f, 1000.0f};
+const int kInts[] = {std::numeric_limits<int>::min(),
+                     std::numeric_limits<int>::max(),
+                     -1000000,
+                     -100,
+                     -8,
+                     -2,
+                     -1,
+                     0,
+                     1,
+                     2,
+                     3,
+                     8,
+                     50,
+                     1000,
+                     2000000000};
 const int kSizes[] = {0, 1, 2, 3, 5, 20, 100, 333, 5000, 100000};
 
 // Paints what a window of at most 300 x 200 pixels would show of the meter.

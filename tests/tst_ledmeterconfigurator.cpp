@@ -5,13 +5,13 @@
 // windows in either order.
 
 #include "LocaleScope.h"
+#include "configurator_kit/Application.h"
+#include "configurator_kit/ColorDialog.h"
 #include "controls/LedMeter.h"
 #include "led_meter_configurator/MainDlg.h"
 #include "led_meter_configurator/PreviewDlg.h"
 #include "led_meter_configurator/Program.h"
 #include "tests/TestLedMeter.h"
-#include "configurator_kit/Application.h"
-#include "configurator_kit/ColorDialog.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -32,33 +32,32 @@ using namespace LedMeterConfigurator;
 
 namespace {
 
-const QString kDefaultSnippet = QStringLiteral(
-    "with LedMeter do begin\r\n"
-    "  BarCount           := 1;\r\n"
-    "  MinLevel           := 0.00;\r\n"
-    "  SegmentSize        := 8;\r\n"
-    "  GapSize            := 2;\r\n"
-    "  Style              := lsNormal;\r\n"
-    "  Orientation        := loVertical;\r\n"
-    "  AutoZero           := false;\r\n"
-    "  AutoZeroInterval   := 50;\r\n"
-    "  ColorNodes.Clear;\r\n"
-    "  with ColorNodes.Add as TColorNode do begin\r\n"
-    "    OnColor := $91FF96;\r\n"
-    "    OffColor := $1E3019;\r\n"
-    "    Level := 0.50;\r\n"
-    "  end;\r\n"
-    "  with ColorNodes.Add as TColorNode do begin\r\n"
-    "    OnColor := $0FE4F0;\r\n"
-    "    OffColor := $002040;\r\n"
-    "    Level := 0.75;\r\n"
-    "  end;\r\n"
-    "  with ColorNodes.Add as TColorNode do begin\r\n"
-    "    OnColor := $0000FF;\r\n"
-    "    OffColor := $000040;\r\n"
-    "    Level := 1.00;\r\n"
-    "  end;\r\n"
-    "end;\r\n");
+const QString kDefaultSnippet = QStringLiteral("with LedMeter do begin\r\n"
+                                               "  BarCount           := 1;\r\n"
+                                               "  MinLevel           := 0.00;\r\n"
+                                               "  SegmentSize        := 8;\r\n"
+                                               "  GapSize            := 2;\r\n"
+                                               "  Style              := lsNormal;\r\n"
+                                               "  Orientation        := loVertical;\r\n"
+                                               "  AutoZero           := false;\r\n"
+                                               "  AutoZeroInterval   := 50;\r\n"
+                                               "  ColorNodes.Clear;\r\n"
+                                               "  with ColorNodes.Add as TColorNode do begin\r\n"
+                                               "    OnColor := $91FF96;\r\n"
+                                               "    OffColor := $1E3019;\r\n"
+                                               "    Level := 0.50;\r\n"
+                                               "  end;\r\n"
+                                               "  with ColorNodes.Add as TColorNode do begin\r\n"
+                                               "    OnColor := $0FE4F0;\r\n"
+                                               "    OffColor := $002040;\r\n"
+                                               "    Level := 0.75;\r\n"
+                                               "  end;\r\n"
+                                               "  with ColorNodes.Add as TColorNode do begin\r\n"
+                                               "    OnColor := $0000FF;\r\n"
+                                               "    OffColor := $000040;\r\n"
+                                               "    Level := 1.00;\r\n"
+                                               "  end;\r\n"
+                                               "end;\r\n");
 
 template<class T>
 T *control(const char *name)
@@ -314,21 +313,21 @@ void tst_LedMeterConfigurator::mainWindow()
 
     // Tab order: the groups in turn, each in the order of the table; the
     // colour panels work by keyboard too.
-    const QStringList order{"EditBarcount",        "EditMinLevel",       "EditSegmentSize",
-                            "EditGapSize",         "RadioButtonNormal",  "RadioButtonVertical",
-                            "EditLevel",           "CheckBoxAutoZero",   "EditAutoZeroInterval",
-                            "ButtonRamp",          "ButtonSinus",        "ListBoxColorNodes",
-                            "EditColorNodeLevel",  "PanelColorOn",       "PanelColorOff",
-                            "ButtonAddColorNode",  "ButtonDelColorNode", "ButtonSimpleScheme",
-                            "ButtonSoundScheme",   "ButtonRainbowScheme", "EditCode",
+    const QStringList order{"EditBarcount",       "EditMinLevel",        "EditSegmentSize",
+                            "EditGapSize",        "RadioButtonNormal",   "RadioButtonVertical",
+                            "EditLevel",          "CheckBoxAutoZero",    "EditAutoZeroInterval",
+                            "ButtonRamp",         "ButtonSinus",         "ListBoxColorNodes",
+                            "EditColorNodeLevel", "PanelColorOn",        "PanelColorOff",
+                            "ButtonAddColorNode", "ButtonDelColorNode",  "ButtonSimpleScheme",
+                            "ButtonSoundScheme",  "ButtonRainbowScheme", "EditCode",
                             "ButtonCopy"};
     QWidget *w = edit("EditBarcount");
     w->setFocus();
     QStringList seen{w->objectName()};
     for (int i = 1; i < order.size(); ++i) {
         w = w->nextInFocusChain();
-        while (!(w->focusPolicy() & Qt::TabFocus) || !w->isVisibleTo(MainDialog)
-               || (qobject_cast<QRadioButton *>(w) && !qobject_cast<QRadioButton *>(w)->isChecked()))
+        while (!(w->focusPolicy() & Qt::TabFocus) || !w->isVisibleTo(MainDialog) ||
+               (qobject_cast<QRadioButton *>(w) && !qobject_cast<QRadioButton *>(w)->isChecked()))
             w = w->nextInFocusChain();
         seen << w->objectName();
     }
@@ -347,8 +346,9 @@ void tst_LedMeterConfigurator::previewWindow()
     const Qt::WindowFlags flags = PreviewDialog->windowFlags();
     QVERIFY(flags & Qt::WindowStaysOnTopHint);
     QVERIFY(flags & Qt::CustomizeWindowHint);
-    QVERIFY(!(flags & (Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
-                       | Qt::WindowMaximizeButtonHint)));
+    QVERIFY(!(flags &
+              (Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+               Qt::WindowMaximizeButtonHint)));
     QVERIFY(PreviewDialog->isVisible());
 
     auto *label = control<QLabel>("Label12");
@@ -465,8 +465,8 @@ void tst_LedMeterConfigurator::editors_data()
     QTest::addColumn<QString>("shown"); // the editor's text afterwards
 
     QTest::newRow("bar count") << QByteArray("EditBarcount") << "3" << QByteArray("BarCount") << QVariant(3) << "3";
-    QTest::newRow("bar count, blanks") << QByteArray("EditBarcount") << " 2" << QByteArray("BarCount")
-                                       << QVariant(2) << "2";
+    QTest::newRow("bar count, blanks") << QByteArray("EditBarcount") << " 2" << QByteArray("BarCount") << QVariant(2)
+                                       << "2";
     QTest::newRow("bar count above the maximum")
         << QByteArray("EditBarcount") << "2000000000" << QByteArray("BarCount") << QVariant(TLedMeter::MaxBarCount)
         << QString::number(TLedMeter::MaxBarCount);
@@ -474,21 +474,21 @@ void tst_LedMeterConfigurator::editors_data()
                                << "-2.50";
     QTest::newRow("min level, exponent") << QByteArray("EditMinLevel") << "1e-1" << QByteArray("MinLevel")
                                          << QVariant(0.1f) << "0.10";
-    QTest::newRow("segment size") << QByteArray("EditSegmentSize") << "12" << QByteArray("SegmentSize")
-                                  << QVariant(12) << "12";
-    QTest::newRow("segment size, negative") << QByteArray("EditSegmentSize") << "-5" << QByteArray("SegmentSize")
-                                            << QVariant(0) << "0";
-    QTest::newRow("gap size, negative") << QByteArray("EditGapSize") << "-3" << QByteArray("GapSize")
-                                        << QVariant(-3) << "-3";
+    QTest::newRow("segment size") << QByteArray("EditSegmentSize") << "12" << QByteArray("SegmentSize") << QVariant(12)
+                                  << "12";
+    QTest::newRow("segment size, negative")
+        << QByteArray("EditSegmentSize") << "-5" << QByteArray("SegmentSize") << QVariant(0) << "0";
+    QTest::newRow("gap size, negative") << QByteArray("EditGapSize") << "-3" << QByteArray("GapSize") << QVariant(-3)
+                                        << "-3";
     QTest::newRow("interval") << QByteArray("EditAutoZeroInterval") << "120" << QByteArray("AutoZeroInterval")
                               << QVariant(120) << "120";
     // A negative interval is refused; nothing changed, so nothing refreshes
     // the editor.
-    QTest::newRow("interval, negative") << QByteArray("EditAutoZeroInterval") << "-5"
-                                        << QByteArray("AutoZeroInterval") << QVariant(50) << "-5";
+    QTest::newRow("interval, negative") << QByteArray("EditAutoZeroInterval") << "-5" << QByteArray("AutoZeroInterval")
+                                        << QVariant(50) << "-5";
     // Enter on the keypad works like Return.
-    QTest::newRow("bar count, keypad Enter") << QByteArray("EditBarcount") << "4 enter" << QByteArray("BarCount")
-                                             << QVariant(4) << "4";
+    QTest::newRow("bar count, keypad Enter")
+        << QByteArray("EditBarcount") << "4 enter" << QByteArray("BarCount") << QVariant(4) << "4";
 }
 
 void tst_LedMeterConfigurator::editors()
@@ -529,9 +529,9 @@ void tst_LedMeterConfigurator::badText_data()
                 << QByteArray(e) << t << QStringLiteral("\"%1\" is an invalid integer").arg(t);
         }
     }
-    for (const QString &t : {QString(), QStringLiteral("abc"), QStringLiteral("nan"), QStringLiteral("inf"),
-                             QStringLiteral("1e400"), QStringLiteral("1e39"), QStringLiteral("-1e39"),
-                             QStringLiteral("1,5"), longText}) {
+    for (const QString &t :
+         {QString(), QStringLiteral("abc"), QStringLiteral("nan"), QStringLiteral("inf"), QStringLiteral("1e400"),
+          QStringLiteral("1e39"), QStringLiteral("-1e39"), QStringLiteral("1,5"), longText}) {
         QTest::addRow("EditMinLevel \"%s\"", qPrintable(t.left(12)))
             << QByteArray("EditMinLevel") << t << QStringLiteral("\"%1\" is an invalid float").arg(t);
     }
@@ -925,7 +925,7 @@ void tst_LedMeterConfigurator::rampWithAutoZero()
 void tst_LedMeterConfigurator::mouseClicks()
 {
     TLedMeter *m = meter();
-    const float step = 1.0f / 27.0f; // 28 segments on a scale from 0 to 1
+    const float step = 1.0f / 27.0f;                           // 28 segments on a scale from 0 to 1
     QTest::mouseClick(m, Qt::LeftButton, {}, QPoint(10, 277)); // bottom segment
     QCOMPARE(m->Level(), 0.0f);
     QTest::mouseClick(m, Qt::LeftButton, {}, QPoint(10, 5)); // top segment

@@ -4,11 +4,11 @@
 // the meter's setters still refresh it at once; and the code pane follows an
 // edit of the auto-zero interval, which the meter does not report.
 
+#include "configurator_kit/Application.h"
 #include "controls/LedMeter.h"
 #include "led_meter_configurator/MainDlg.h"
 #include "led_meter_configurator/PreviewDlg.h"
 #include "led_meter_configurator/Program.h"
-#include "configurator_kit/Application.h"
 
 #include <QAbstractItemModel>
 #include <QCheckBox>

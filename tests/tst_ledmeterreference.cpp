@@ -4,9 +4,9 @@
 // screens of device pixel ratio 1 and 2.
 
 #include "controls/LedMeter.h"
-#include <QApplication>
 #include "tests/ReferenceImage.h"
 #include "tests/ScreenGrab.h"
+#include <QApplication>
 
 #include <QtTest>
 
@@ -46,18 +46,22 @@ Cases cases()
     add(QStringLiteral("horizontal"), {.size = {100, 20}, .orientation = TLedMeter::loHorizontal, .levels = {0.7f}});
     add(QStringLiteral("vertical-bidirectional"), {.style = TLedMeter::lsBiDirectional, .levels = {-0.5f}});
     add(QStringLiteral("horizontal-bidirectional"),
-        {.size = {100, 20}, .orientation = TLedMeter::loHorizontal, .style = TLedMeter::lsBiDirectional, .levels = {0.6f}});
+        {.size = {100, 20},
+         .orientation = TLedMeter::loHorizontal,
+         .style = TLedMeter::lsBiDirectional,
+         .levels = {0.6f}});
     // Four bars at rest, a third, two thirds and full scale.
     for (int scheme : {0, 1, 2}) {
         add(QStringLiteral("scheme%1").arg(scheme),
             {.size = {46, 100}, .scheme = scheme, .levels = {0.0f, 0.34f, 0.67f, 1.0f}, .segmentSize = 4, .gap = 1});
     }
-    add(QStringLiteral("bidirectional-bars"), {.size = {46, 100},
-                                               .style = TLedMeter::lsBiDirectional,
-                                               .scheme = 2,
-                                               .levels = {-1.0f, -0.3f, 0.3f, 1.0f},
-                                               .segmentSize = 4,
-                                               .gap = 1});
+    add(QStringLiteral("bidirectional-bars"),
+        {.size = {46, 100},
+         .style = TLedMeter::lsBiDirectional,
+         .scheme = 2,
+         .levels = {-1.0f, -0.3f, 0.3f, 1.0f},
+         .segmentSize = 4,
+         .gap = 1});
     add(QStringLiteral("minimum-level"), {.size = {30, 100}, .levels = {0.0f, 0.6f}, .minLevel = 0.5f});
     // Neighbouring segments and bars overlap by two pixels.
     add(QStringLiteral("negative-gap"), {.size = {30, 100}, .levels = {0.3f, 0.8f}, .gap = -2});
@@ -69,13 +73,18 @@ Cases cases()
     // A screen of ratio 2 shows every pixel as two by two.
     add(QStringLiteral("vertical"), {.ratio = 2.0});
     add(QStringLiteral("horizontal-bidirectional"),
-        {.size = {100, 20}, .orientation = TLedMeter::loHorizontal, .style = TLedMeter::lsBiDirectional, .levels = {0.6f}, .ratio = 2.0});
-    add(QStringLiteral("scheme2"), {.size = {46, 100},
-                                    .scheme = 2,
-                                    .levels = {0.0f, 0.34f, 0.67f, 1.0f},
-                                    .segmentSize = 4,
-                                    .gap = 1,
-                                    .ratio = 2.0});
+        {.size = {100, 20},
+         .orientation = TLedMeter::loHorizontal,
+         .style = TLedMeter::lsBiDirectional,
+         .levels = {0.6f},
+         .ratio = 2.0});
+    add(QStringLiteral("scheme2"),
+        {.size = {46, 100},
+         .scheme = 2,
+         .levels = {0.0f, 0.34f, 0.67f, 1.0f},
+         .segmentSize = 4,
+         .gap = 1,
+         .ratio = 2.0});
     return cases;
 }
 

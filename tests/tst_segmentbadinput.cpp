@@ -2,8 +2,8 @@
 // ratios, paddings and gaps, huge strings, degenerate sizes, handlers that
 // change the display while it paints, and long random sequences of all that.
 
-#include "tests/TestSegmentDisplay.h"
 #include "tests/FuzzPosition.h"
+#include "tests/TestSegmentDisplay.h"
 
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -60,15 +60,17 @@ void checkPaint(TestSegmentDisplay &display)
     if (display.size().isEmpty())
         return;
     const QRgb background = DisplayControls::ColorToOpaquePixel(display.Design()->BackgroundColor());
-    const QPoint probes[] = {{0, 0}, {image.width() - 1, 0}, {0, image.height() - 1},
-                             {image.width() - 1, image.height() - 1}, {image.width() / 2, image.height() / 2}};
+    const QPoint probes[] = {{0, 0},
+                             {image.width() - 1, 0},
+                             {0, image.height() - 1},
+                             {image.width() - 1, image.height() - 1},
+                             {image.width() / 2, image.height() / 2}};
     const QList<TModule> modules = display.ModuleList();
     for (QPoint p : probes) {
-        const bool onModule = std::any_of(modules.begin(), modules.end(),
-                                          [p](const TModule &m) {
-                                              return p.x() >= m.Rect.left() && p.x() < RightEdge(m.Rect)
-                                                     && p.y() >= m.Rect.top() && p.y() < BottomEdge(m.Rect);
-                                          });
+        const bool onModule = std::any_of(modules.begin(), modules.end(), [p](const TModule &m) {
+            return p.x() >= m.Rect.left() && p.x() < RightEdge(m.Rect) && p.y() >= m.Rect.top() &&
+                p.y() < BottomEdge(m.Rect);
+        });
         if (!onModule)
             QCOMPARE(image.pixel(p) | 0xFF000000, background);
     }
@@ -113,8 +115,9 @@ void tst_SegmentBadInput::extremeRatios()
         display.SetText("1.2:3 ?");
         display.Design()->SetStyle(TSegmentStyle(style));
         display.Design()->SetInnerGlow(true);
-        connect(&display, &TSegmentDisplay::OnDrawSegments, this,
-                [](TSegmentDisplay *, int, TSegments &s) { s = {TSegments::SegA, TSegments::SegD}; });
+        connect(&display, &TSegmentDisplay::OnDrawSegments, this, [](TSegmentDisplay *, int, TSegments &s) {
+            s = {TSegments::SegA, TSegments::SegD};
+        });
         QObject *target = property == "GapRatio" ? static_cast<QObject *>(&display) : display.Design();
         QVERIFY(target->setProperty(property, value));
         const QImage image = paint(display);
@@ -137,7 +140,8 @@ void tst_SegmentBadInput::extremePaddingAndGap()
 {
     QFETCH(int, padding);
     QFETCH(float, gapRatio);
-    for (int alignment : {int(TSegmentDisplay::taLeftJustify), int(TSegmentDisplay::taRightJustify), int(TSegmentDisplay::taCenter)}) {
+    for (int alignment :
+         {int(TSegmentDisplay::taLeftJustify), int(TSegmentDisplay::taRightJustify), int(TSegmentDisplay::taCenter)}) {
         TestSegmentDisplay display;
         display.SetModules(QStringLiteral("88:88.8_8"));
         display.SetText("12:34.5 6");

@@ -4,8 +4,8 @@
 // And a module that later modules paint over entirely is not drawn, while it
 // still takes its characters and asks OnDrawSegments for its "?".
 
-#include "tests/TestSegmentDisplay.h"
 #include "controls/segmentdisplay/ModuleBitmap.h"
+#include "tests/TestSegmentDisplay.h"
 
 #include <QRandomGenerator>
 #include <QSignalSpy>
@@ -165,8 +165,9 @@ void tst_SegmentClipping::displayPixelsUnchanged()
     display.resize(500, 120);
     display.SetModules(QStringLiteral("8.8:8_88"));
     display.SetText("8.2:? 5-");
-    connect(&display, &TSegmentDisplay::OnDrawSegments, this,
-            [](TSegmentDisplay *, int, TSegments &s) { s = {TSegments::SegA, TSegments::SegC, TSegments::SegF, TSegments::SegG}; });
+    connect(&display, &TSegmentDisplay::OnDrawSegments, this, [](TSegmentDisplay *, int, TSegments &s) {
+        s = {TSegments::SegA, TSegments::SegC, TSegments::SegF, TSegments::SegG};
+    });
     TDesign *d = display.Design();
     d->SetStyle(TSegmentStyle(style));
     d->SetInnerGlow(glow);
@@ -180,9 +181,7 @@ void tst_SegmentClipping::displayPixelsUnchanged()
     // reaches past the whole display's when its modules fit in.
     if (design == 0)
         QVERIFY(display.sizeHint().width() <= display.width());
-    const TExpect expect = !region.isEmpty() ? TExpect::Clipping
-                           : design == 0     ? TExpect::NoClipping
-                                             : TExpect::Either;
+    const TExpect expect = !region.isEmpty() ? TExpect::Clipping : design == 0 ? TExpect::NoClipping : TExpect::Either;
     compareClippedWithUnclipped(display, region, dpr, expect);
 }
 
@@ -372,7 +371,8 @@ void tst_SegmentClipping::partlyCoveredModuleIsDrawn()
     bool lit = false;
     for (int y = strip.top(); y <= strip.bottom() && !lit; ++y)
         for (int x = strip.left(); x <= strip.right() && !lit; ++x)
-            lit = (image.pixel(x, y) & 0xFFFFFF) == (DisplayControls::ColorToOpaquePixel(pair.Design()->BrightColor()) & 0xFFFFFF);
+            lit = (image.pixel(x, y) & 0xFFFFFF) ==
+                (DisplayControls::ColorToOpaquePixel(pair.Design()->BrightColor()) & 0xFFFFFF);
     QVERIFY(lit);
 }
 
@@ -382,18 +382,17 @@ void tst_SegmentClipping::drawSegmentsAskedForEveryModule()
 {
     // 40 modules on the same pixels, then a long row that runs off the left.
     for (bool stacked : {true, false}) {
-        std::unique_ptr<TestSegmentDisplay> display = stacked ? stackedDisplay(40, QByteArray(40, '?'))
-                                                           : std::make_unique<TestSegmentDisplay>();
+        std::unique_ptr<TestSegmentDisplay> display =
+            stacked ? stackedDisplay(40, QByteArray(40, '?')) : std::make_unique<TestSegmentDisplay>();
         if (!stacked) {
             display->SetModules(QString(40, u'8'));
             display->SetText(QByteArray(40, '?'));
         }
         QList<int> asked;
-        connect(display.get(), &TSegmentDisplay::OnDrawSegments, this,
-                [&](TSegmentDisplay *, int index, TSegments &s) {
-                    asked << index;
-                    s = {TSegments::SegG};
-                });
+        connect(display.get(), &TSegmentDisplay::OnDrawSegments, this, [&](TSegmentDisplay *, int index, TSegments &s) {
+            asked << index;
+            s = {TSegments::SegG};
+        });
         for (int paint = 0; paint < 2; ++paint) {
             asked.clear();
             render(*display, QRect(), 1.0);

@@ -221,10 +221,10 @@ void tst_SegmentDesign::displayDesignAssignment()
     other.SetBrightColor(0x00FF00);
     TDesign *own = display.Design();
     display.SetDesign(&other);
-    QCOMPARE(changed.count(), 2);           // the design's notice, then the display's own
-    QCOMPARE(display.Design(), own);        // still its own object
+    QCOMPARE(changed.count(), 2);    // the design's notice, then the display's own
+    QCOMPARE(display.Design(), own); // still its own object
     QCOMPARE(own->BrightColor(), TGraphicsColor(0x00FF00));
-    other.SetBrightColor(0x0000FF);         // the source stays separate
+    other.SetBrightColor(0x0000FF); // the source stays separate
     QCOMPARE(own->BrightColor(), TGraphicsColor(0x00FF00));
 
     display.SetDesign(nullptr);
@@ -245,8 +245,9 @@ void tst_SegmentDesign::propertySystem()
     QStringList names;
     for (int i = mo->propertyOffset(); i < mo->propertyCount(); ++i)
         names << QString::fromLatin1(mo->property(i).name());
-    QCOMPARE(names, QStringList({"ModuleRatio", "SegmentRatio", "TiltRatio", "SlitRatio", "EdgeRatio", "DarkVisible",
-                                 "InnerGlow", "BackgroundColor", "BrightColor", "DarkColor", "Style"}));
+    QCOMPARE(names,
+             QStringList({"ModuleRatio", "SegmentRatio", "TiltRatio", "SlitRatio", "EdgeRatio", "DarkVisible",
+                          "InnerGlow", "BackgroundColor", "BrightColor", "DarkColor", "Style"}));
 
     QVERIFY(d.setProperty("Style", QStringLiteral("ss80th")));
     QCOMPARE(d.Style(), TDesign::ss80th);

@@ -1,7 +1,7 @@
 #include "segment_display_configurator/DisplayExamplesDlg.h"
 
-#include "tests/TestSegmentDisplay.h"
 #include "configurator_kit/Application.h"
+#include "tests/TestSegmentDisplay.h"
 
 #include <QAction>
 #include <QMouseEvent>
@@ -76,8 +76,8 @@ private slots:
         QFETCH(QPoint, pos);
         QWidget *panel = dialog->findChild<QWidget *>(QStringLiteral("PanelMouse"));
         QCOMPARE(panel->size(), QSize(72, 72));
-        QMouseEvent move(QEvent::MouseMove, QPointF(pos), panel->mapToGlobal(QPointF(pos)), Qt::NoButton,
-                         Qt::NoButton, Qt::NoModifier);
+        QMouseEvent move(QEvent::MouseMove, QPointF(pos), panel->mapToGlobal(QPointF(pos)), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
         QCoreApplication::sendEvent(panel, &move);
         QTEST(dialog->Display1X->Text(), "x");
         QTEST(dialog->Display1Y->Text(), "y");
@@ -167,7 +167,8 @@ private slots:
             auto *digit = dynamic_cast<T7SegModuleType *>(module.ModuleType);
             QVERIFY(digit);
             QString segments, lit;
-            for (TSegment s : {TSegments::SegA, TSegments::SegB, TSegments::SegC, TSegments::SegD, TSegments::SegE, TSegments::SegF, TSegments::SegG}) {
+            for (TSegment s : {TSegments::SegA, TSegments::SegB, TSegments::SegC, TSegments::SegD, TSegments::SegE,
+                               TSegments::SegF, TSegments::SegG}) {
                 const TFloatPoint c = digit->Geometry().Centers[s];
                 segments += classify(QPointF(module.Rect.left() + digit->Metrics().Margin + c.x,
                                              module.Rect.top() + digit->Metrics().Margin + c.y));

@@ -8,9 +8,13 @@
 
 namespace {
 
-constexpr TSegment kSegments[] = {TSegments::SegA, TSegments::SegB, TSegments::SegC, TSegments::SegD, TSegments::SegE, TSegments::SegF, TSegments::SegG};
+constexpr TSegment kSegments[] = {TSegments::SegA, TSegments::SegB, TSegments::SegC, TSegments::SegD,
+                                  TSegments::SegE, TSegments::SegF, TSegments::SegG};
 
-float distance(TFloatPoint a, TFloatPoint b) { return std::hypot(a.x - b.x, a.y - b.y); }
+float distance(TFloatPoint a, TFloatPoint b)
+{
+    return std::hypot(a.x - b.x, a.y - b.y);
+}
 
 // A digit's drawing sizes and segment outlines for one module height and design.
 class TDigit
@@ -18,8 +22,7 @@ class TDigit
 public:
     TDigit(const TDesign &design, int height)
         : m_metrics(MeasureModule(height, design)), m_geometry(m_metrics, design.Style())
-    {
-    }
+    {}
 
     float Margin() const { return m_metrics.Margin; }
     float InnerHeight() const { return m_metrics.InnerHeight; }
@@ -195,16 +198,17 @@ void tst_SegmentGeometry::roundedOutline()
     // (e/2, 0) to (0, e/2) whose control points lie a quarter of e from
     // the corner along the two edges.
     const auto f = digit.SegmentPoints(TSegments::SegF);
-    const TFloatPoint expected[] = {{S, (H - s) * 0.5f}, {S, 0.0f},         {e * 0.5f, 0.0f},      {e * 0.25f, 0.0f},
-                                {0.0f, e * 0.25f},   {0.0f, e * 0.5f},  {0.0f, (H - s) * 0.5f}};
+    const TFloatPoint expected[] = {{S, (H - s) * 0.5f}, {S, 0.0f},        {e * 0.5f, 0.0f},      {e * 0.25f, 0.0f},
+                                    {0.0f, e * 0.25f},   {0.0f, e * 0.5f}, {0.0f, (H - s) * 0.5f}};
     QCOMPARE(f.size(), std::size(expected));
     for (size_t k = 0; k < f.size(); ++k) {
-        QVERIFY2(f[k] == expected[k], qPrintable(QStringLiteral("P%1 is (%2, %3), not (%4, %5)")
-                                                     .arg(k)
-                                                     .arg(double(f[k].x))
-                                                     .arg(double(f[k].y))
-                                                     .arg(double(expected[k].x))
-                                                     .arg(double(expected[k].y))));
+        QVERIFY2(f[k] == expected[k],
+                 qPrintable(QStringLiteral("P%1 is (%2, %3), not (%4, %5)")
+                                .arg(k)
+                                .arg(double(f[k].x))
+                                .arg(double(f[k].y))
+                                .arg(double(expected[k].x))
+                                .arg(double(expected[k].y))));
     }
 }
 
@@ -237,7 +241,9 @@ void tst_SegmentGeometry::mirroredSegments()
         TSegment from, to;
         bool mirrorX, mirrorY;
     };
-    const Pair pairs[] = {{TSegments::SegF, TSegments::SegB, true, false}, {TSegments::SegF, TSegments::SegE, false, true}, {TSegments::SegF, TSegments::SegC, true, true},
+    const Pair pairs[] = {{TSegments::SegF, TSegments::SegB, true, false},
+                          {TSegments::SegF, TSegments::SegE, false, true},
+                          {TSegments::SegF, TSegments::SegC, true, true},
                           {TSegments::SegA, TSegments::SegD, false, true}};
     for (const Pair &pair : pairs) {
         const auto from = digit.SegmentPoints(pair.from);
@@ -245,8 +251,8 @@ void tst_SegmentGeometry::mirroredSegments()
         QCOMPARE(from.size(), to.size());
         for (TFloatPoint p : from) {
             const TFloatPoint m{pair.mirrorX ? W - p.x : p.x, pair.mirrorY ? H - p.y : p.y};
-            QVERIFY2(hasPoint(to, m), qPrintable(QStringLiteral("segment %1 lacks (%2, %3)")
-                                                     .arg(int(pair.to)).arg(m.x).arg(m.y)));
+            QVERIFY2(hasPoint(to, m),
+                     qPrintable(QStringLiteral("segment %1 lacks (%2, %3)").arg(int(pair.to)).arg(m.x).arg(m.y)));
         }
     }
     const int expectedCount = style == TDesign::ssClassic ? 6 : 4;

@@ -79,16 +79,35 @@ void tst_SegmentLayout::parseModules_data()
     QTest::addColumn<QString>("readBack");
     QTest::addColumn<QString>("kinds");
 
-    QTest::newRow("all kinds, unknown skipped") << "8.8x:_" << "8.8:_" << "PDCS";
-    QTest::newRow("point digit wins") << "8." << "8." << "P";
-    QTest::newRow("two digits") << "88" << "88" << "DD";
-    QTest::newRow("digit colon digit") << "8:8" << "8:8" << "DCD";
-    QTest::newRow("blank skipped") << "8 8" << "88" << "DD";
-    QTest::newRow("lone point skipped") << ".8" << "8" << "D";
-    QTest::newRow("clock") << "88:88:88.888" << "88:88:88.888" << "DDCDDCDPDDD";
-    QTest::newRow("empty") << "" << "" << "";
-    QTest::newRow("nothing known") << "xyz 9" << "" << "";
-    QTest::newRow("multi-byte characters") << QString::fromUtf8("8\u00e98") << "88" << "DD";
+    QTest::newRow("all kinds, unknown skipped") << "8.8x:_"
+                                                << "8.8:_"
+                                                << "PDCS";
+    QTest::newRow("point digit wins") << "8."
+                                      << "8."
+                                      << "P";
+    QTest::newRow("two digits") << "88"
+                                << "88"
+                                << "DD";
+    QTest::newRow("digit colon digit") << "8:8"
+                                       << "8:8"
+                                       << "DCD";
+    QTest::newRow("blank skipped") << "8 8"
+                                   << "88"
+                                   << "DD";
+    QTest::newRow("lone point skipped") << ".8"
+                                        << "8"
+                                        << "D";
+    QTest::newRow("clock") << "88:88:88.888"
+                           << "88:88:88.888"
+                           << "DDCDDCDPDDD";
+    QTest::newRow("empty") << ""
+                           << ""
+                           << "";
+    QTest::newRow("nothing known") << "xyz 9"
+                                   << ""
+                                   << "";
+    QTest::newRow("multi-byte characters") << QString::fromUtf8("8\u00e98") << "88"
+                                           << "DD";
 }
 
 void tst_SegmentLayout::parseModules()
@@ -163,7 +182,8 @@ void tst_SegmentLayout::layout_data()
     // H = 40, gap 0.25 * 40 = 10; point digit 29, spacer 22: a block 61 wide.
     QTest::newRow("centred, odd free width")
         << QSize(124, 48) << "8._" << int(TSegmentDisplay::taCenter) << 4 << 0.25f << QList<int>{31, 60, 70, 92};
-    QTest::newRow("left") << QSize(124, 48) << "8._" << int(TSegmentDisplay::taLeftJustify) << 4 << 0.25f << QList<int>{4, 33, 43, 65};
+    QTest::newRow("left") << QSize(124, 48) << "8._" << int(TSegmentDisplay::taLeftJustify) << 4 << 0.25f
+                          << QList<int>{4, 33, 43, 65};
     QTest::newRow("right") << QSize(124, 48) << "8._" << int(TSegmentDisplay::taRightJustify) << 4 << 0.25f
                            << QList<int>{59, 88, 98, 120};
     // Digit 28, colon 11 at H = 40.

@@ -4,10 +4,10 @@
 #include "segment_display_configurator/Program.h"
 #include "segment_display_configurator/SingleValueFrm.h"
 
-#include "tests/LocaleScope.h"
-#include "tests/TestSegmentDisplay.h"
 #include "configurator_kit/Application.h"
 #include "configurator_kit/ColorDialog.h"
+#include "tests/LocaleScope.h"
+#include "tests/TestSegmentDisplay.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -23,25 +23,24 @@ using namespace SegmentDisplayConfigurator;
 namespace {
 
 // The snippet of a display with the program's start values.
-const QString StartSnippet = QStringLiteral(
-    "with SegmentDisplay do begin\r\n"
-    "  Padding   := 4;\r\n"
-    "  GapRatio  := 0.0000;\r\n"
-    "  Alignment := taRightJustify;\r\n"
-    "  with Design do begin\r\n"
-    "    ModuleRatio      := 1.8000;\r\n"
-    "    SegmentRatio     := 0.1250;\r\n"
-    "    SlitRatio        := 0.0150;\r\n"
-    "    TiltRatio        := 0.1500;\r\n"
-    "    EdgeRatio        := 0.1250;\r\n"
-    "    DarkVisible      := true;\r\n"
-    "    InnerGlow        := false;\r\n"
-    "    Style            := ssClassic;\r\n"
-    "    BackgroundColor  := $000000;\r\n"
-    "    BrightColor      := $0000FF;\r\n"
-    "    DarkColor        := $000040;\r\n"
-    "  end;\r\n"
-    "end;\r\n");
+const QString StartSnippet = QStringLiteral("with SegmentDisplay do begin\r\n"
+                                            "  Padding   := 4;\r\n"
+                                            "  GapRatio  := 0.0000;\r\n"
+                                            "  Alignment := taRightJustify;\r\n"
+                                            "  with Design do begin\r\n"
+                                            "    ModuleRatio      := 1.8000;\r\n"
+                                            "    SegmentRatio     := 0.1250;\r\n"
+                                            "    SlitRatio        := 0.0150;\r\n"
+                                            "    TiltRatio        := 0.1500;\r\n"
+                                            "    EdgeRatio        := 0.1250;\r\n"
+                                            "    DarkVisible      := true;\r\n"
+                                            "    InnerGlow        := false;\r\n"
+                                            "    Style            := ssClassic;\r\n"
+                                            "    BackgroundColor  := $000000;\r\n"
+                                            "    BrightColor      := $0000FF;\r\n"
+                                            "    DarkColor        := $000040;\r\n"
+                                            "  end;\r\n"
+                                            "end;\r\n");
 
 template<class T>
 T *child(const char *name)
@@ -68,16 +67,18 @@ QString segmentsShown(const QImage &preview, const TSegmentDisplay *display, qsi
         return QStringLiteral("not a digit");
     const TDesign *d = display->Design();
     QString shown;
-    for (TSegment s : {TSegments::SegA, TSegments::SegB, TSegments::SegC, TSegments::SegD, TSegments::SegE, TSegments::SegF, TSegments::SegG}) {
+    for (TSegment s : {TSegments::SegA, TSegments::SegB, TSegments::SegC, TSegments::SegD, TSegments::SegE,
+                       TSegments::SegF, TSegments::SegG}) {
         const TFloatPoint c = digit->Geometry().Centers[s];
-        const QPoint p = display->mapTo(display->window(), QPointF(module.Rect.left() + digit->Metrics().Margin + c.x,
-                                                                    module.Rect.top() + digit->Metrics().Margin + c.y)
-                                                               .toPoint());
+        const QPoint p = display->mapTo(display->window(),
+                                        QPointF(module.Rect.left() + digit->Metrics().Margin + c.x,
+                                                module.Rect.top() + digit->Metrics().Margin + c.y)
+                                            .toPoint());
         const QRgb rgb = preview.pixel(p) | 0xFF000000;
-        shown += rgb == DisplayControls::ColorToOpaquePixel(d->BrightColor())       ? u'B'
-                 : rgb == DisplayControls::ColorToOpaquePixel(d->DarkColor())       ? u'D'
-                 : rgb == DisplayControls::ColorToOpaquePixel(d->BackgroundColor()) ? u'.'
-                                                                              : u'?';
+        shown += rgb == DisplayControls::ColorToOpaquePixel(d->BrightColor())  ? u'B'
+            : rgb == DisplayControls::ColorToOpaquePixel(d->DarkColor())       ? u'D'
+            : rgb == DisplayControls::ColorToOpaquePixel(d->BackgroundColor()) ? u'.'
+                                                                               : u'?';
     }
     return shown;
 }
@@ -147,7 +148,8 @@ private slots:
         QCOMPARE(child<QComboBox>("ComboBoxAlignment")->currentText(), QStringLiteral("taRightJustify"));
         QCOMPARE(child<QComboBox>("ComboBoxColorSet")->currentText(), QStringLiteral("Red"));
         QCOMPARE(child<QLineEdit>("EditPadding")->text(), QStringLiteral("4"));
-        QCOMPARE(child<TSingleValueFrame>("SlitRatioFrame")->findChild<QLineEdit *>()->text(), QStringLiteral("0.0150"));
+        QCOMPARE(child<TSingleValueFrame>("SlitRatioFrame")->findChild<QLineEdit *>()->text(),
+                 QStringLiteral("0.0150"));
         QCOMPARE(MainDialog->ColorDialog()->CustomColors(), TColorDialog::StandardCustomColors());
         // The preview shows the main dialog's display.
         QCOMPARE(display()->parentWidget(), PreviewDialog);
@@ -196,7 +198,8 @@ private slots:
         QVERIFY(code.contains(QStringLiteral("    InnerGlow        := true;\r\n")));
         QVERIFY(code.contains(QStringLiteral("    DarkVisible      := false;\r\n")));
         QVERIFY(code.contains(QStringLiteral("    BrightColor      := $ABCDEF;\r\n")));
-        const QString window = QStringLiteral("$%1").arg(DisplayControls::ColorToRGB(clWindow), 6, 16, QChar(u'0')).toUpper();
+        const QString window =
+            QStringLiteral("$%1").arg(DisplayControls::ColorToRGB(clWindow), 6, 16, QChar(u'0')).toUpper();
         QVERIFY(code.contains(QStringLiteral("    BackgroundColor  := ") + window + QStringLiteral(";\r\n")));
         QVERIFY(!code.contains(QStringLiteral("88:88")));
         QCOMPARE(code.count(QStringLiteral("taCenter")), 1);
@@ -348,8 +351,9 @@ private slots:
         });
         child<QPushButton>("Button4")->click();
         QCOMPARE(seenColor, 0x000040u); // the panel's colour
-        QCOMPARE(seenCustom.mid(0, 4), (QStringList{QStringLiteral("ColorA=000000"), QStringLiteral("ColorB=0000FF"),
-                                                     QStringLiteral("ColorC=000040"), QStringLiteral("ColorD=008080")}));
+        QCOMPARE(seenCustom.mid(0, 4),
+                 (QStringList{QStringLiteral("ColorA=000000"), QStringLiteral("ColorB=0000FF"),
+                              QStringLiteral("ColorC=000040"), QStringLiteral("ColorD=008080")}));
         QCOMPARE(seenCustom.size(), 20);
         const TDesign *d = display()->Design();
         QCOMPARE(d->DarkColor(), 0x123456u);
@@ -391,12 +395,24 @@ private slots:
         QTest::addColumn<QString>("frame");
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("line");
-        QTest::newRow("gap +") << "GapRatioFrame" << "ButtonUp" << "GapRatio  := 0.1000;";
-        QTest::newRow("module -") << "ModuleRatioFrame" << "ButtonDown" << "ModuleRatio      := 1.7000;";
-        QTest::newRow("segment +") << "SegmentRatioFrame" << "ButtonUp" << "SegmentRatio     := 0.1350;";
-        QTest::newRow("tilt +") << "TiltRatioFrame" << "ButtonUp" << "TiltRatio        := 0.1700;";
-        QTest::newRow("edge -") << "EdgeRatioFrame" << "ButtonDown" << "EdgeRatio        := 0.1050;";
-        QTest::newRow("slit +") << "SlitRatioFrame" << "ButtonUp" << "SlitRatio        := 0.0200;";
+        QTest::newRow("gap +") << "GapRatioFrame"
+                               << "ButtonUp"
+                               << "GapRatio  := 0.1000;";
+        QTest::newRow("module -") << "ModuleRatioFrame"
+                                  << "ButtonDown"
+                                  << "ModuleRatio      := 1.7000;";
+        QTest::newRow("segment +") << "SegmentRatioFrame"
+                                   << "ButtonUp"
+                                   << "SegmentRatio     := 0.1350;";
+        QTest::newRow("tilt +") << "TiltRatioFrame"
+                                << "ButtonUp"
+                                << "TiltRatio        := 0.1700;";
+        QTest::newRow("edge -") << "EdgeRatioFrame"
+                                << "ButtonDown"
+                                << "EdgeRatio        := 0.1050;";
+        QTest::newRow("slit +") << "SlitRatioFrame"
+                                << "ButtonUp"
+                                << "SlitRatio        := 0.0200;";
     }
     void ratioFrames()
     {

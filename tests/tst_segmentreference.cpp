@@ -4,9 +4,9 @@
 // sets, odd sizes, and screens of device pixel ratio 1, 1.5 and 2.
 
 #include "controls/SegmentDisplay.h"
-#include <QApplication>
 #include "tests/ReferenceImage.h"
 #include "tests/ScreenGrab.h"
+#include <QApplication>
 
 #include <QtTest>
 
@@ -116,9 +116,19 @@ Cases tst_SegmentReference::cases()
     }
     // Large rounded corners, and square ones when the edge ratio is 0.
     addRow(QStringLiteral("80th-edge0.4"),
-           {.modules = QStringLiteral("8"), .text = "8", .size = {48, 64}, .style = TDesign::ss80th, .tilt = 0.0f, .edge = 0.4f});
+           {.modules = QStringLiteral("8"),
+            .text = "8",
+            .size = {48, 64},
+            .style = TDesign::ss80th,
+            .tilt = 0.0f,
+            .edge = 0.4f});
     addRow(QStringLiteral("80th-edge0"),
-           {.modules = QStringLiteral("8"), .text = "8", .size = {48, 64}, .style = TDesign::ss80th, .tilt = 0.0f, .edge = 0.0f});
+           {.modules = QStringLiteral("8"),
+            .text = "8",
+            .size = {48, 64},
+            .style = TDesign::ss80th,
+            .tilt = 0.0f,
+            .edge = 0.0f});
     // Without slits, neighbouring segments touch along the mitres.
     addRow(QStringLiteral("classic-slit0"),
            {.modules = QStringLiteral("8"), .text = "8", .size = {48, 64}, .tilt = 0.0f, .slit = 0.0f});
@@ -140,8 +150,9 @@ Cases tst_SegmentReference::cases()
     addRow(QStringLiteral("owner-drawn"),
            {.modules = QStringLiteral("8.88"), .text = "???", .size = {80, 40}, .drawSegments = true});
 
-    addRow(QStringLiteral("lcd-colours"),
-           {.modules = QStringLiteral("88:88"), .text = "12:34", .size = {100, 40}, .glow = true, .colors = ColorSets[6]});
+    addRow(
+        QStringLiteral("lcd-colours"),
+        {.modules = QStringLiteral("88:88"), .text = "12:34", .size = {100, 40}, .glow = true, .colors = ColorSets[6]});
     addRow(QStringLiteral("negative-blue-colours"),
            {.modules = QStringLiteral("8.8."), .text = "4.2", .colors = ColorSets[7]});
 
@@ -158,8 +169,14 @@ Cases tst_SegmentReference::cases()
         addRow(QStringLiteral("kinds-lit"),
                {.modules = QStringLiteral("8.8:_8"), .text = "1.2:34", .size = {110, 40}, .ratio = ratio});
         addRow(QStringLiteral("80th-tilt0.15-glow"), {.style = TDesign::ss80th, .glow = true, .ratio = ratio});
-        addRow(QStringLiteral("80th-edge0.4"), {.modules = QStringLiteral("8"), .text = "8", .size = {48, 64},
-                                                .style = TDesign::ss80th, .tilt = 0.0f, .edge = 0.4f, .ratio = ratio});
+        addRow(QStringLiteral("80th-edge0.4"),
+               {.modules = QStringLiteral("8"),
+                .text = "8",
+                .size = {48, 64},
+                .style = TDesign::ss80th,
+                .tilt = 0.0f,
+                .edge = 0.4f,
+                .ratio = ratio});
     }
     return cases;
 }

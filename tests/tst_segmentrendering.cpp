@@ -8,7 +8,8 @@
 
 namespace {
 
-constexpr TSegment kSegments[] = {TSegments::SegA, TSegments::SegB, TSegments::SegC, TSegments::SegD, TSegments::SegE, TSegments::SegF, TSegments::SegG};
+constexpr TSegment kSegments[] = {TSegments::SegA, TSegments::SegB, TSegments::SegC, TSegments::SegD,
+                                  TSegments::SegE, TSegments::SegF, TSegments::SegG};
 constexpr TGraphicsColor kBackground = 0x000000;
 constexpr TGraphicsColor kBright = 0x0000FF;
 constexpr TGraphicsColor kDark = 0x000040;
@@ -92,7 +93,10 @@ QString lit(char ch, bool darkVisible = true)
     return out;
 }
 
-QString blank(bool darkVisible = true) { return lit(' ', darkVisible); }
+QString blank(bool darkVisible = true)
+{
+    return lit(' ', darkVisible);
+}
 const QString kEmpty = QStringLiteral(".......");
 
 std::unique_ptr<TestSegmentDisplay> makeDisplay(const QString &modules, const QByteArray &text, bool darkVisible = true)
@@ -160,33 +164,35 @@ void tst_SegmentRendering::shows_data()
     QTest::newRow("12.3, no dark") << "8.8.8.8." << QByteArray("12.3") << false
                                    << QStringList{blank(false) + " D", lit('1', false) + " D", lit('2', false) + " B",
                                                   lit('3', false) + " D"};
-    QTest::newRow("comma lights the point") << "8.8." << QByteArray("4,2") << true
-                                            << QStringList{lit('4') + " B", lit('2') + " D"};
+    QTest::newRow("comma lights the point")
+        << "8.8." << QByteArray("4,2") << true << QStringList{lit('4') + " B", lit('2') + " D"};
     QTest::newRow("left end dropped") << "8888" << QByteArray("123456") << true
                                       << QStringList{lit('3'), lit('4'), lit('5'), lit('6')};
-    QTest::newRow("short text") << "8888" << QByteArray("7") << true << QStringList{blank(), blank(), blank(), lit('7')};
-    QTest::newRow("point on a plain digit") << "8888" << QByteArray("1.5") << true
-                                            << QStringList{blank(), lit('1'), kEmpty, lit('5')};
+    QTest::newRow("short text") << "8888" << QByteArray("7") << true
+                                << QStringList{blank(), blank(), blank(), lit('7')};
+    QTest::newRow("point on a plain digit")
+        << "8888" << QByteArray("1.5") << true << QStringList{blank(), lit('1'), kEmpty, lit('5')};
     QTest::newRow("spacer between") << "88_88" << QByteArray("12 34") << true
                                     << QStringList{lit('1'), lit('2'), "_", lit('3'), lit('4')};
-    QTest::newRow("spacer takes a digit") << "88_88" << QByteArray("1234") << true
-                                          << QStringList{blank(), lit('1'), "_", lit('3'), lit('4')};
+    QTest::newRow("spacer takes a digit")
+        << "88_88" << QByteArray("1234") << true << QStringList{blank(), lit('1'), "_", lit('3'), lit('4')};
     QTest::newRow("unknown characters") << "8888" << QByteArray("bG.:") << true
                                         << QStringList{kEmpty, kEmpty, kEmpty, kEmpty};
     QTest::newRow("control character") << "88" << QByteArray("\t\x01") << true << QStringList{kEmpty, kEmpty};
     QTest::newRow("high characters") << "88" << QByteArray("\xC3\xA9") << true << QStringList{kEmpty, kEmpty};
     QTest::newRow("minus") << "88" << QByteArray("-1") << true << QStringList{lit('-'), lit('1')};
     QTest::newRow("two points") << "8." << QByteArray("..") << true << QStringList{kEmpty + " B"};
-    QTest::newRow("unlit point without dark") << "8." << QByteArray("5") << false << QStringList{lit('5', false) + " D"};
-    QTest::newRow("text begins with a point") << "8.8." << QByteArray(".5") << true
-                                              << QStringList{blank() + " B", lit('5') + " D"};
+    QTest::newRow("unlit point without dark")
+        << "8." << QByteArray("5") << false << QStringList{lit('5', false) + " D"};
+    QTest::newRow("text begins with a point")
+        << "8.8." << QByteArray(".5") << true << QStringList{blank() + " B", lit('5') + " D"};
     QTest::newRow("clock") << "88:88" << QByteArray("12:34") << true
                            << QStringList{lit('1'), lit('2'), "BB", lit('3'), lit('4')};
     QTest::newRow("unlit colon") << "88:88" << QByteArray("12 34") << true
                                  << QStringList{lit('1'), lit('2'), "DD", lit('3'), lit('4')};
-    QTest::newRow("unlit colon, no dark") << "88:88" << QByteArray("12 34") << false
-                                          << QStringList{lit('1', false), lit('2', false), "..", lit('3', false),
-                                                         lit('4', false)};
+    QTest::newRow("unlit colon, no dark")
+        << "88:88" << QByteArray("12 34") << false
+        << QStringList{lit('1', false), lit('2', false), "..", lit('3', false), lit('4', false)};
     QTest::newRow("digit on the colon") << "8:8" << QByteArray("123") << true << QStringList{lit('1'), "..", lit('3')};
     QTest::newRow("point on the colon") << "8:8" << QByteArray("1.3") << true << QStringList{lit('1'), "..", lit('3')};
 }
@@ -378,8 +384,8 @@ void tst_SegmentRendering::touchingSegments()
         auto *digit = static_cast<T7SegModuleType *>(display->ModuleList().first().ModuleType);
         const QRect r = display->ModuleList().first().Rect;
         // Halfway along the mitre between the top and the upper left segment.
-        const float d = (digit->Geometry().EdgeDiagonal * 0.5f + digit->Metrics().SegmentWidth) * 0.5f
-                        + digit->Metrics().Margin;
+        const float d =
+            (digit->Geometry().EdgeDiagonal * 0.5f + digit->Metrics().SegmentWidth) * 0.5f + digit->Metrics().Margin;
         const int redAtJoint = qRed(pixelAt(image, r.left() + d, r.top() + d));
         if (slit == 0.0f)
             QVERIFY2(redAtJoint > 150, qPrintable(QString::number(redAtJoint)));

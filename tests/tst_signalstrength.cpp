@@ -3,8 +3,8 @@
 // follows it, the lighting and its rounding, the reversed scale, the
 // colour-set table and AddCustomColors.
 
-#include "controls/SignalStrength.h"
 #include "configurator_kit/ColorDialog.h"
+#include "controls/SignalStrength.h"
 
 #include <QMetaProperty>
 #include <QSignalSpy>
@@ -22,7 +22,10 @@ namespace {
 
 constexpr QRgb kBackground = 0xFFFF00FF; // magenta: what shows through
 
-QRgb pixelOf(TGraphicsColor c) { return DisplayControls::ColorToOpaquePixel(c); }
+QRgb pixelOf(TGraphicsColor c)
+{
+    return DisplayControls::ColorToOpaquePixel(c);
+}
 
 // The control painted on a magenta background, at its own size.
 QImage paint(TSignalStrength &control)
@@ -190,14 +193,14 @@ void tst_SignalStrength::setterRules_data()
     QTest::newRow("GapSize -1") << QByteArray("GapSize") << QVariant(-1) << false << false;
     QTest::newRow("GapSize 0") << QByteArray("GapSize") << QVariant(0) << true << true;
     QTest::newRow("GapSize 7") << QByteArray("GapSize") << QVariant(7) << true << true;
-    QTest::newRow("OnColor same") << QByteArray("OnColor") << QVariant::fromValue(TGraphicsColor(0xFFFFA4))
-                                  << false << false;
-    QTest::newRow("OnColor new") << QByteArray("OnColor") << QVariant::fromValue(TGraphicsColor(0x0000FF))
-                                 << true << false;
-    QTest::newRow("OffColor same") << QByteArray("OffColor") << QVariant::fromValue(TGraphicsColor(0x303018))
-                                   << false << false;
-    QTest::newRow("OffColor new") << QByteArray("OffColor") << QVariant::fromValue(TGraphicsColor(0x000040))
-                                  << true << false;
+    QTest::newRow("OnColor same") << QByteArray("OnColor") << QVariant::fromValue(TGraphicsColor(0xFFFFA4)) << false
+                                  << false;
+    QTest::newRow("OnColor new") << QByteArray("OnColor") << QVariant::fromValue(TGraphicsColor(0x0000FF)) << true
+                                 << false;
+    QTest::newRow("OffColor same") << QByteArray("OffColor") << QVariant::fromValue(TGraphicsColor(0x303018)) << false
+                                   << false;
+    QTest::newRow("OffColor new") << QByteArray("OffColor") << QVariant::fromValue(TGraphicsColor(0x000040)) << true
+                                  << false;
 }
 
 void tst_SignalStrength::setterRules()
@@ -328,8 +331,7 @@ void tst_SignalStrength::layout()
     const int bottom = size.height() - 1;
     for (int x = 0; x < size.width(); ++x) {
         const int offset = x - left;
-        const bool inBar = offset >= 0 && offset % (barWidth + gap) < barWidth
-                           && offset / (barWidth + gap) < barCount;
+        const bool inBar = offset >= 0 && offset % (barWidth + gap) < barWidth && offset / (barWidth + gap) < barCount;
         QCOMPARE(image.pixel(x, bottom), inBar ? pixelOf(control.OnColor()) : kBackground);
     }
     for (int i = 0; i < barCount; ++i) {
@@ -398,9 +400,9 @@ void tst_SignalStrength::nothingElsePainted()
     parent.render(&image);
     const QRgb blue = qRgb(0, 0, 255);
     // Bars at x = 1, 9, 17, 25 of the control, 6 wide, 8, 16, 24, 32 high.
-    QCOMPARE(image.pixel(10 + 0, 41), blue);      // left of the first bar
+    QCOMPARE(image.pixel(10 + 0, 41), blue); // left of the first bar
     QCOMPARE(image.pixel(10 + 1, 41), pixelOf(0xFFFFA4));
-    QCOMPARE(image.pixel(10 + 7, 41), blue);      // gap
+    QCOMPARE(image.pixel(10 + 7, 41), blue); // gap
     QCOMPARE(image.pixel(10 + 9, 41), pixelOf(0xFFFFA4));
     QCOMPARE(image.pixel(10 + 17, 41), pixelOf(0x303018));
     QCOMPARE(image.pixel(10 + 25, 41), pixelOf(0x303018));
@@ -556,12 +558,25 @@ void tst_SignalStrength::addCustomColorsEmpty()
 {
     QStringList lines;
     AddCustomColors(lines);
-    QCOMPARE(lines, (QStringList{
-                        "ColorA=000040", "ColorB=0000FF", "ColorC=1E3019", "ColorD=91FF96",
-                        "ColorE=002040", "ColorF=0FE4F0", "ColorG=303018", "ColorH=FFFFA4",
-                        "ColorI=000810", "ColorJ=54BFFE", "ColorK=181818", "ColorL=FEFEFE",
-                        "ColorM=ABBEB9", "ColorN=000000", "ColorO=FF2D2D", "ColorP=FFF2DD",
-                    }));
+    QCOMPARE(lines,
+             (QStringList{
+                 "ColorA=000040",
+                 "ColorB=0000FF",
+                 "ColorC=1E3019",
+                 "ColorD=91FF96",
+                 "ColorE=002040",
+                 "ColorF=0FE4F0",
+                 "ColorG=303018",
+                 "ColorH=FFFFA4",
+                 "ColorI=000810",
+                 "ColorJ=54BFFE",
+                 "ColorK=181818",
+                 "ColorL=FEFEFE",
+                 "ColorM=ABBEB9",
+                 "ColorN=000000",
+                 "ColorO=FF2D2D",
+                 "ColorP=FFF2DD",
+             }));
 }
 
 void tst_SignalStrength::addCustomColorsAppends()

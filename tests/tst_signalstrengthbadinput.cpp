@@ -6,8 +6,8 @@
 // build).
 
 #include "controls/SignalStrength.h"
-#include "tests/FuzzPosition.h"
 #include "core/Rounding.h"
+#include "tests/FuzzPosition.h"
 
 #include <QElapsedTimer>
 #include <QRandomGenerator>
@@ -32,8 +32,8 @@ constexpr float kMax = std::numeric_limits<float>::max();
 constexpr float kDenorm = std::numeric_limits<float>::denorm_min();
 constexpr int kIntMax = std::numeric_limits<int>::max();
 constexpr int kIntMin = std::numeric_limits<int>::min();
-const float kExtremes[] = {kNaN, kInf, -kInf, kMax, -kMax, 1e30f, -1e30f, 0.0f, -0.0f, kDenorm, -kDenorm,
-                           1e-38f, 1.0f, 0.5f};
+const float kExtremes[] = {kNaN, kInf,  -kInf,   kMax,     -kMax,  1e30f, -1e30f,
+                           0.0f, -0.0f, kDenorm, -kDenorm, 1e-38f, 1.0f,  0.5f};
 
 // Paints at most the top left 300 x 200 pixels of the control, as a window of
 // that size would show it.
@@ -46,7 +46,10 @@ QImage paint(TSignalStrength &control)
     return image;
 }
 
-QRgb pixelOf(TGraphicsColor c) { return DisplayControls::ColorToOpaquePixel(c); }
+QRgb pixelOf(TGraphicsColor c)
+{
+    return DisplayControls::ColorToOpaquePixel(c);
+}
 
 // The painted image shows the bars where the geometry puts them: pixel
 // (x, y) is covered exactly when a bar spans column x and reaches down
@@ -394,8 +397,8 @@ void tst_SignalStrengthBadInput::randomSequences()
                 // The picture is what the geometry says, in the lowest row
                 // painted.
                 const QImage image = paint(*control);
-                const bool visible = pixelOf(control->OnColor()) != qRgb(255, 0, 255)
-                                     && pixelOf(control->OffColor()) != qRgb(255, 0, 255);
+                const bool visible = pixelOf(control->OnColor()) != qRgb(255, 0, 255) &&
+                    pixelOf(control->OffColor()) != qRgb(255, 0, 255);
                 if (!control->size().isEmpty() && visible)
                     compareRow(image, image.height() - 1, control->barGeometry());
                 break;

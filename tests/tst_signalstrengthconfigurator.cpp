@@ -6,10 +6,10 @@
 // order (the sanitizer build checks that the control is freed once).
 
 #include "LocaleScope.h"
-#include "controls/SignalStrength.h"
 #include "configurator_kit/Application.h"
 #include "configurator_kit/ColorDialog.h"
 #include "configurator_kit/ColorPanel.h"
+#include "controls/SignalStrength.h"
 #include "signal_strength_configurator/MainDlg.h"
 #include "signal_strength_configurator/PreviewDlg.h"
 #include "signal_strength_configurator/Program.h"
@@ -35,11 +35,26 @@ T *child(QWidget *window, const char *name)
     return window->findChild<T *>(QString::fromLatin1(name));
 }
 
-QLineEdit *edit(const char *name) { return child<QLineEdit>(MainDialog, name); }
-QFrame *mainPanel(const char *name) { return child<QFrame>(MainDialog, name); }
-QSlider *trackBar() { return child<QSlider>(PreviewDialog, "TrackBarLevel"); }
-TSignalStrength *control() { return MainDialog ? MainDialog->SignalStrength() : nullptr; }
-TGraphicsColor colorOf(const QWidget *panel) { return Kit::PanelColor(panel); }
+QLineEdit *edit(const char *name)
+{
+    return child<QLineEdit>(MainDialog, name);
+}
+QFrame *mainPanel(const char *name)
+{
+    return child<QFrame>(MainDialog, name);
+}
+QSlider *trackBar()
+{
+    return child<QSlider>(PreviewDialog, "TrackBarLevel");
+}
+TSignalStrength *control()
+{
+    return MainDialog ? MainDialog->SignalStrength() : nullptr;
+}
+TGraphicsColor colorOf(const QWidget *panel)
+{
+    return Kit::PanelColor(panel);
+}
 
 // Where the program's control has its bars.
 TSignalStrengthGeometry barGeometry()
@@ -211,10 +226,9 @@ void tst_SignalStrengthConfigurator::layoutOfTheForms()
 
     // Components inside the group boxes' client areas.
     const Place components[] = {
-        {"EditLevel", {72, 5, 80, 23}},        {"EditMinLevel", {72, 33, 80, 23}},
-        {"EditMaxLevel", {72, 64, 80, 23}},    {"EditBarCount", {88, 5, 48, 23}},
-        {"PanelBrightColor", {88, 34, 48, 20}}, {"PanelDarkColor", {88, 62, 48, 20}},
-        {"EditGapSize", {72, 5, 32, 23}},      {"PanelBackground", {264, 5, 48, 20}},
+        {"EditLevel", {72, 5, 80, 23}},    {"EditMinLevel", {72, 33, 80, 23}},     {"EditMaxLevel", {72, 64, 80, 23}},
+        {"EditBarCount", {88, 5, 48, 23}}, {"PanelBrightColor", {88, 34, 48, 20}}, {"PanelDarkColor", {88, 62, 48, 20}},
+        {"EditGapSize", {72, 5, 32, 23}},  {"PanelBackground", {264, 5, 48, 20}},
     };
     for (const Place &p : components) {
         QWidget *w = child<QWidget>(MainDialog, p.name);
@@ -223,9 +237,9 @@ void tst_SignalStrengthConfigurator::layoutOfTheForms()
         QVERIFY(qobject_cast<QGroupBox *>(w->parentWidget()->parentWidget()));
     }
     const std::pair<const char *, const char *> captions[] = {
-        {"Label1", "Level:"},     {"Label2", "Min Level:"},   {"Label3", "Max Level."},
-        {"Label4", "Bar Count:"}, {"Label5", "Bright Color:"}, {"Label6", "Dark Color:"},
-        {"Label7", "Gap Size:"},  {"Label8", "px"},           {"Label9", "Background:"},
+        {"Label1", "Level:"},        {"Label2", "Min Level:"},  {"Label3", "Max Level."}, {"Label4", "Bar Count:"},
+        {"Label5", "Bright Color:"}, {"Label6", "Dark Color:"}, {"Label7", "Gap Size:"},  {"Label8", "px"},
+        {"Label9", "Background:"},
     };
     for (const auto &[name, caption] : captions)
         QCOMPARE(child<QLabel>(MainDialog, name)->text(), QString::fromLatin1(caption));
@@ -242,8 +256,9 @@ void tst_SignalStrengthConfigurator::layoutOfTheForms()
     const Qt::WindowFlags flags = PreviewDialog->windowFlags();
     QVERIFY(flags & Qt::WindowStaysOnTopHint);
     QVERIFY(flags & Qt::CustomizeWindowHint);
-    QVERIFY(!(flags & (Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint
-                       | Qt::WindowSystemMenuHint)));
+    QVERIFY(!(flags &
+              (Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
+               Qt::WindowSystemMenuHint)));
     QVERIFY(!PreviewDialog->frameGeometry().intersects(MainDialog->frameGeometry()));
 
     auto *panel = child<QFrame>(PreviewDialog, "PanelPreview");
@@ -288,23 +303,31 @@ void tst_SignalStrengthConfigurator::editors_data()
     QTest::addColumn<QString>("shown");
     QTest::addColumn<int>("position");
 
-    QTest::newRow("level 0.75") << "EditLevel" << "0.75" << QByteArray("Level") << QVariant(0.75f) << "0.75" << 75;
-    QTest::newRow("level 0") << "EditLevel" << "0" << QByteArray("Level") << QVariant(0.0f) << "0.00" << 0;
+    QTest::newRow("level 0.75") << "EditLevel"
+                                << "0.75" << QByteArray("Level") << QVariant(0.75f) << "0.75" << 75;
+    QTest::newRow("level 0") << "EditLevel"
+                             << "0" << QByteArray("Level") << QVariant(0.0f) << "0.00" << 0;
     // The track bar stops at 100, and its change event sets the level of 100.
-    QTest::newRow("level above max") << "EditLevel" << "3" << QByteArray("Level") << QVariant(1.0f) << "1.00" << 100;
-    QTest::newRow("level 2.5e-1") << "EditLevel" << "2.5e-1" << QByteArray("Level") << QVariant(0.25f) << "0.25"
-                                  << 25;
-    QTest::newRow("min level 0.2") << "EditMinLevel" << "0.2" << QByteArray("MinLevel") << QVariant(0.2f) << "0.20"
-                                   << 38;
-    QTest::newRow("max level 2") << "EditMaxLevel" << "2" << QByteArray("MaxLevel") << QVariant(2.0f) << "2.00" << 25;
-    QTest::newRow("max level below min") << "EditMaxLevel" << "-1" << QByteArray("MaxLevel") << QVariant(-1.0f)
-                                         << "-1.00" << 0;
-    QTest::newRow("bar count 6") << "EditBarCount" << "6" << QByteArray("BarCount") << QVariant(6) << "6" << 50;
-    QTest::newRow("bar count 2") << "EditBarCount" << "2" << QByteArray("BarCount") << QVariant(2) << "2" << 50;
-    QTest::newRow("bar count $10") << "EditBarCount" << "$10" << QByteArray("BarCount") << QVariant(16) << "16"
-                                   << 50;
-    QTest::newRow("gap 5") << "EditGapSize" << "5" << QByteArray("GapSize") << QVariant(5) << "5" << 50;
-    QTest::newRow("gap 0") << "EditGapSize" << " 0" << QByteArray("GapSize") << QVariant(0) << "0" << 50;
+    QTest::newRow("level above max") << "EditLevel"
+                                     << "3" << QByteArray("Level") << QVariant(1.0f) << "1.00" << 100;
+    QTest::newRow("level 2.5e-1") << "EditLevel"
+                                  << "2.5e-1" << QByteArray("Level") << QVariant(0.25f) << "0.25" << 25;
+    QTest::newRow("min level 0.2") << "EditMinLevel"
+                                   << "0.2" << QByteArray("MinLevel") << QVariant(0.2f) << "0.20" << 38;
+    QTest::newRow("max level 2") << "EditMaxLevel"
+                                 << "2" << QByteArray("MaxLevel") << QVariant(2.0f) << "2.00" << 25;
+    QTest::newRow("max level below min") << "EditMaxLevel"
+                                         << "-1" << QByteArray("MaxLevel") << QVariant(-1.0f) << "-1.00" << 0;
+    QTest::newRow("bar count 6") << "EditBarCount"
+                                 << "6" << QByteArray("BarCount") << QVariant(6) << "6" << 50;
+    QTest::newRow("bar count 2") << "EditBarCount"
+                                 << "2" << QByteArray("BarCount") << QVariant(2) << "2" << 50;
+    QTest::newRow("bar count $10") << "EditBarCount"
+                                   << "$10" << QByteArray("BarCount") << QVariant(16) << "16" << 50;
+    QTest::newRow("gap 5") << "EditGapSize"
+                           << "5" << QByteArray("GapSize") << QVariant(5) << "5" << 50;
+    QTest::newRow("gap 0") << "EditGapSize"
+                           << " 0" << QByteArray("GapSize") << QVariant(0) << "0" << 50;
 }
 
 void tst_SignalStrengthConfigurator::editors()
@@ -394,13 +417,13 @@ void tst_SignalStrengthConfigurator::conversionErrors_data()
 
     for (const char *name : {"EditLevel", "EditMinLevel", "EditMaxLevel"}) {
         for (const char *text : {"abc", "", "0.5x", "1e39", "-1e39", "nan", "inf", "1,5"})
-            QTest::addRow("%s %s", name, text) << name << text
-                                               << QStringLiteral("\"%1\" is an invalid float").arg(text);
+            QTest::addRow("%s %s", name, text)
+                << name << text << QStringLiteral("\"%1\" is an invalid float").arg(text);
     }
     for (const char *name : {"EditBarCount", "EditGapSize"}) {
         for (const char *text : {"abc", "", "1.5", "99999999999", "4 bars"})
-            QTest::addRow("%s %s", name, text) << name << text
-                                               << QStringLiteral("\"%1\" is an invalid integer").arg(text);
+            QTest::addRow("%s %s", name, text)
+                << name << text << QStringLiteral("\"%1\" is an invalid integer").arg(text);
     }
 }
 
@@ -507,15 +530,22 @@ void tst_SignalStrengthConfigurator::levelEditorRoundTrip_data()
     QTest::addColumn<int>("position");
 
     // A level that moves the track bar becomes the level of its position.
-    QTest::newRow("0.555 leaves 0.56") << "0" << "0.555" << 0.56f << 56;
-    QTest::newRow("0.123 leaves 0.12") << "0" << "0.123" << 0.12f << 12;
+    QTest::newRow("0.555 leaves 0.56") << "0"
+                                       << "0.555" << 0.56f << 56;
+    QTest::newRow("0.123 leaves 0.12") << "0"
+                                       << "0.123" << 0.12f << 12;
     // A level that leaves the track bar where it stands is kept.
-    QTest::newRow("0.501 stays") << "0" << "0.501" << 0.501f << 50;
-    QTest::newRow("0.495 stays") << "0" << "0.495" << 0.495f << 50;
+    QTest::newRow("0.501 stays") << "0"
+                                 << "0.501" << 0.501f << 50;
+    QTest::newRow("0.495 stays") << "0"
+                                 << "0.495" << 0.495f << 50;
     // With MinLevel 0.2, 0.6 moves the track bar to 50 and stays.
-    QTest::newRow("min 0.2, 0.6 stays") << "0.2" << "0.6" << 0.6f << 50;
-    QTest::newRow("beyond the bounds") << "0" << "7" << 1.0f << 100;
-    QTest::newRow("below the bounds") << "0" << "-7" << 0.0f << 0;
+    QTest::newRow("min 0.2, 0.6 stays") << "0.2"
+                                        << "0.6" << 0.6f << 50;
+    QTest::newRow("beyond the bounds") << "0"
+                                       << "7" << 1.0f << 100;
+    QTest::newRow("below the bounds") << "0"
+                                      << "-7" << 0.0f << 0;
 }
 
 void tst_SignalStrengthConfigurator::levelEditorRoundTrip()
@@ -602,10 +632,8 @@ void tst_SignalStrengthConfigurator::colorPanels()
     const QPoint origin = control()->mapTo(PreviewDialog, QPoint(0, 0));
     const QRect litBar = barGeometry().barRect(0);
     const QRect darkBar = barGeometry().barRect(3);
-    QCOMPARE(image.pixel(origin + litBar.bottomLeft()),
-             DisplayControls::ColorToOpaquePixel(control()->OnColor()));
-    QCOMPARE(image.pixel(origin + darkBar.bottomLeft()),
-             DisplayControls::ColorToOpaquePixel(control()->OffColor()));
+    QCOMPARE(image.pixel(origin + litBar.bottomLeft()), DisplayControls::ColorToOpaquePixel(control()->OnColor()));
+    QCOMPARE(image.pixel(origin + darkBar.bottomLeft()), DisplayControls::ColorToOpaquePixel(control()->OffColor()));
     QCOMPARE(image.pixel(origin.x() - 2, origin.y() + 2), DisplayControls::ColorToOpaquePixel(colorOf(preview)));
 
     // Other buttons and a press that is released outside do not open it.

@@ -3,9 +3,9 @@
 // set, and a screen of device pixel ratio 2.
 
 #include "controls/SignalStrength.h"
-#include <QApplication>
 #include "tests/ReferenceImage.h"
 #include "tests/ScreenGrab.h"
+#include <QApplication>
 
 #include <QtTest>
 

@@ -1,7 +1,7 @@
 #include "segment_display_configurator/SingleValueFrm.h"
 
-#include "tests/LocaleScope.h"
 #include "configurator_kit/Application.h"
+#include "tests/LocaleScope.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -29,7 +29,10 @@ private:
         }
         ~Fixture() { TApplication::SetMessageHook({}); }
 
-        void click(const char *name) { QTest::mouseClick(frame.findChild<QPushButton *>(QLatin1String(name)), Qt::LeftButton); }
+        void click(const char *name)
+        {
+            QTest::mouseClick(frame.findChild<QPushButton *>(QLatin1String(name)), Qt::LeftButton);
+        }
         void type(const QString &text)
         {
             // A long text is put in at once and only its last keys are

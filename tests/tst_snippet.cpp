@@ -22,12 +22,30 @@ void tst_Snippet::replaceFirst_data()
     QTest::addColumn<QString>("placeholder");
     QTest::addColumn<QString>("value");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("once") << "a := %A%;" << "%A%" << "12" << "a := 12;";
-    QTest::newRow("first of two") << "%A% %A%" << "%A%" << "x" << "x %A%";
-    QTest::newRow("case-sensitive") << "%a% %A%" << "%A%" << "x" << "%a% x";
-    QTest::newRow("missing") << "nothing here" << "%A%" << "x" << "nothing here";
-    QTest::newRow("empty value") << "[%A%]" << "%A%" << "" << "[]";
-    QTest::newRow("value with a placeholder") << "%A%" << "%A%" << "%A%%A%" << "%A%%A%";
+    QTest::newRow("once") << "a := %A%;"
+                          << "%A%"
+                          << "12"
+                          << "a := 12;";
+    QTest::newRow("first of two") << "%A% %A%"
+                                  << "%A%"
+                                  << "x"
+                                  << "x %A%";
+    QTest::newRow("case-sensitive") << "%a% %A%"
+                                    << "%A%"
+                                    << "x"
+                                    << "%a% x";
+    QTest::newRow("missing") << "nothing here"
+                             << "%A%"
+                             << "x"
+                             << "nothing here";
+    QTest::newRow("empty value") << "[%A%]"
+                                 << "%A%"
+                                 << ""
+                                 << "[]";
+    QTest::newRow("value with a placeholder") << "%A%"
+                                              << "%A%"
+                                              << "%A%%A%"
+                                              << "%A%%A%";
 }
 
 void tst_Snippet::replaceFirst()

@@ -65,9 +65,9 @@ void tst_Windows::placeAvoiding_data()
         << QRect(500, 300, 366, 128) << QList<QRect>{QRect(100, 100, 1166, 300)} << QPoint(500, 400 + gap);
     QTest::newRow("no room anywhere: as laid out, on the screen")
         << QRect(1200, 100, 366, 700) << QList<QRect>{QRect(0, 0, 1366, 768)} << QPoint(1000, 68);
-    QTest::newRow("two obstacles")
-        << QRect(500, 300, 200, 100) << QList<QRect>{QRect(400, 250, 300, 200), QRect(700 + gap, 250, 200, 200)}
-        << QPoint(400 - gap - 200, 300);
+    QTest::newRow("two obstacles") << QRect(500, 300, 200, 100)
+                                   << QList<QRect>{QRect(400, 250, 300, 200), QRect(700 + gap, 250, 200, 200)}
+                                   << QPoint(400 - gap - 200, 300);
 }
 
 void tst_Windows::placeAvoiding()

@@ -51,9 +51,15 @@ QPainterPath clippedPath(const QList<TFixedPolygon> &outline, const QRect &windo
 
 } // namespace
 
-void TModuleBitmap::SetClipOutlines(bool enabled) { clipOutlines = enabled; }
+void TModuleBitmap::SetClipOutlines(bool enabled)
+{
+    clipOutlines = enabled;
+}
 
-int TModuleBitmap::ClippedOutlines() { return clippedOutlines; }
+int TModuleBitmap::ClippedOutlines()
+{
+    return clippedOutlines;
+}
 
 void TModuleBitmap::SetSize(int width, int height)
 {
@@ -113,9 +119,9 @@ void TModuleBitmap::FillEllipse(float cx, float cy, float rx, float ry, TGraphic
     const QRectF rect(qreal(cx) - rx, qreal(cy) - ry, 2 * qreal(rx), 2 * qreal(ry));
     const QTransform toDevice = p.combinedTransform();
     QList<TFixedPolygon> outline;
-    if (reachesFar(rect, toDevice, pixelWindow())
-        && outlineToClip({FlattenedEllipse(rect, toDevice, QRect(QPoint(0, 0), m_image.size()))}, toDevice,
-                         pixelWindow(), outline)) {
+    if (reachesFar(rect, toDevice, pixelWindow()) &&
+        outlineToClip({FlattenedEllipse(rect, toDevice, QRect(QPoint(0, 0), m_image.size()))}, toDevice, pixelWindow(),
+                      outline)) {
         p.fillPath(clippedPath(outline, pixelWindow(), toDevice), DisplayControls::ColorToQColor(color));
         return;
     }
@@ -130,8 +136,8 @@ void TModuleBitmap::FillPath(const QPainterPath &path, float dx, float dy, TGrap
     QPainter &p = painter(dx, dy);
     const QTransform toDevice = p.combinedTransform();
     QList<TFixedPolygon> outline;
-    if (reachesFar(path.controlPointRect(), toDevice, pixelWindow())
-        && outlineToClip(PolygonsOfPath(path), toDevice, pixelWindow(), outline))
+    if (reachesFar(path.controlPointRect(), toDevice, pixelWindow()) &&
+        outlineToClip(PolygonsOfPath(path), toDevice, pixelWindow(), outline))
         p.fillPath(clippedPath(outline, pixelWindow(), toDevice), DisplayControls::ColorToQColor(color));
     else
         p.fillPath(path, DisplayControls::ColorToQColor(color));
@@ -159,8 +165,8 @@ void TModuleBitmap::FillPath(const QPainterPath &path, float dx, float dy,
     // so that every band fills only a small outline.
     const QTransform toDevice = p.combinedTransform();
     QList<TFixedPolygon> outline;
-    const bool clip = reachesFar(path.controlPointRect(), toDevice, pixelWindow())
-                      && outlineToClip(PolygonsOfPath(path), toDevice, pixelWindow(), outline);
+    const bool clip = reachesFar(path.controlPointRect(), toDevice, pixelWindow()) &&
+        outlineToClip(PolygonsOfPath(path), toDevice, pixelWindow(), outline);
     for (qreal top = area.top(); top < area.bottom(); top += band) {
         const QRectF rows(area.left(), top, area.width(), band);
         p.setClipRect(rows);
@@ -242,9 +248,9 @@ TRadialGradient::TRadialGradient(TGraphicsColor inner, TGraphicsColor outer, QPo
 
 QBrush TRadialGradient::Brush(const QTransform &toBitmap) const
 {
-    const bool usable = toBitmap.isInvertible() && std::isfinite(toBitmap.m11()) && std::isfinite(toBitmap.m12())
-                        && std::isfinite(toBitmap.m21()) && std::isfinite(toBitmap.m22())
-                        && std::isfinite(toBitmap.dx()) && std::isfinite(toBitmap.dy());
+    const bool usable = toBitmap.isInvertible() && std::isfinite(toBitmap.m11()) && std::isfinite(toBitmap.m12()) &&
+        std::isfinite(toBitmap.m21()) && std::isfinite(toBitmap.m22()) && std::isfinite(toBitmap.dx()) &&
+        std::isfinite(toBitmap.dy());
     if (!usable)
         return QBrush(m_outer);
     QBrush brush(m_gradient);

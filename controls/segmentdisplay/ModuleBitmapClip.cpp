@@ -36,12 +36,21 @@ i128 floorDiv(i128 a, i128 b)
     return q;
 }
 
-i128 ceilDiv(i128 a, i128 b) { return -floorDiv(-a, b); }
+i128 ceilDiv(i128 a, i128 b)
+{
+    return -floorDiv(-a, b);
+}
 
-i128 floorMod(i128 a, i128 b) { return a - floorDiv(a, b) * b; }
+i128 floorMod(i128 a, i128 b)
+{
+    return a - floorDiv(a, b) * b;
+}
 
 // The multiple of kGrid nearest to num / den (den > 0).
-qint64 roundToGrid(i128 num, i128 den) { return qint64(floorDiv(2 * num + den * kGrid, 2 * den * kGrid) * kGrid); }
+qint64 roundToGrid(i128 num, i128 den)
+{
+    return qint64(floorDiv(2 * num + den * kGrid, 2 * den * kGrid) * kGrid);
+}
 
 // The least t >= 0 with (a t + b) mod m < len, or -1; 0 <= a, b < m and
 // 1 <= len <= m. Euclid-like: each step swaps the roles of m and a.
@@ -201,13 +210,13 @@ TCut cutEdge(TFixedPoint p, TFixedPoint q, const TFrame &f, TFixedPoint &c1, TFi
         // Look no further than keeps the replacement short, in cells; an end
         // that near is kept as it is.
         const qint64 reach = kPixel * std::max<qint64>(4, kReachCells * dy / (dy + std::abs(dx)));
-        if (a.y < bandTop
-            && !nearPoint(a, b, slack, std::max(a.y + kGrid, bandTop - reach) / kGrid, bandTop / kGrid, true, from)
-            && a.y < bandTop - reach)
+        if (a.y < bandTop &&
+            !nearPoint(a, b, slack, std::max(a.y + kGrid, bandTop - reach) / kGrid, bandTop / kGrid, true, from) &&
+            a.y < bandTop - reach)
             return TCut::Inexact;
-        if (b.y > bandBottom
-            && !nearPoint(a, b, slack, bandBottom / kGrid, std::min(b.y - kGrid, bandBottom + reach) / kGrid, false, to)
-            && b.y > bandBottom + reach)
+        if (b.y > bandBottom &&
+            !nearPoint(a, b, slack, bandBottom / kGrid, std::min(b.y - kGrid, bandBottom + reach) / kGrid, false, to) &&
+            b.y > bandBottom + reach)
             return TCut::Inexact;
         if (!sameCrossings(a, b, from, to, k0, k1))
             return TCut::Inexact;
@@ -237,18 +246,22 @@ TFixedPolygon clipSide(const TFixedPolygon &in, const TBox &box, int side)
 {
     auto inside = [&](TFixedPoint p) {
         switch (side) {
-        case 0: return p.x >= box.left;
-        case 1: return p.y >= box.top;
-        case 2: return p.x <= box.right;
-        default: return p.y <= box.bottom;
+        case 0:
+            return p.x >= box.left;
+        case 1:
+            return p.y >= box.top;
+        case 2:
+            return p.x <= box.right;
+        default:
+            return p.y <= box.bottom;
         }
     };
     auto cut = [&](TFixedPoint p, TFixedPoint q) {
         const bool vertical = side == 0 || side == 2;
         const qint64 at = side == 0 ? box.left : side == 1 ? box.top : side == 2 ? box.right : box.bottom;
         const i128 den = vertical ? q.x - p.x : q.y - p.y;
-        const i128 num = vertical ? i128(p.y) * den + (at - p.x) * i128(q.y - p.y)
-                                  : i128(p.x) * den + (at - p.y) * i128(q.x - p.x);
+        const i128 num =
+            vertical ? i128(p.y) * den + (at - p.x) * i128(q.y - p.y) : i128(p.x) * den + (at - p.y) * i128(q.x - p.x);
         const qint64 other = den > 0 ? roundToGrid(num, den) : roundToGrid(-num, -den);
         return vertical ? TFixedPoint{at, other} : TFixedPoint{other, at};
     };
@@ -282,10 +295,14 @@ QPolygonF cutPlainly(const QPolygonF &polygon, const QRectF &box)
     for (int side = 0; side < 4 && !in.isEmpty(); ++side) {
         auto inside = [&](QPointF p) {
             switch (side) {
-            case 0: return p.x() >= box.left();
-            case 1: return p.y() >= box.top();
-            case 2: return p.x() <= box.right();
-            default: return p.y() <= box.bottom();
+            case 0:
+                return p.x() >= box.left();
+            case 1:
+                return p.y() >= box.top();
+            case 2:
+                return p.x() <= box.right();
+            default:
+                return p.y() <= box.bottom();
             }
         };
         auto cut = [&](QPointF p, QPointF q) {
@@ -358,8 +375,8 @@ struct TCubic
             double l = qAbs(x4x1) + qAbs(y4y1);
             double d;
             if (l > 1.) {
-                d = qAbs((x4x1) * (b->y1 - b->y2) - (y4y1) * (b->x1 - b->x2))
-                    + qAbs((x4x1) * (b->y1 - b->y3) - (y4y1) * (b->x1 - b->x3));
+                d = qAbs((x4x1) * (b->y1 - b->y2) - (y4y1) * (b->x1 - b->x2)) +
+                    qAbs((x4x1) * (b->y1 - b->y3) - (y4y1) * (b->x1 - b->x3));
             } else {
                 d = qAbs(b->x1 - b->x2) + qAbs(b->y1 - b->y2) + qAbs(b->x1 - b->x3) + qAbs(b->y1 - b->y3);
                 l = 1.;
@@ -390,8 +407,8 @@ TFixedPolygon ClipOutline(const TFixedPolygon &outline, const QRect &window)
 {
     const TFrame frame{window.left() * kPixel, window.top() * kPixel, (window.right() + 1) * kPixel,
                        (window.bottom() + 1) * kPixel};
-    TBox box{frame.left - kClipMargin * kPixel, frame.top - kClipMargin * kPixel,
-             frame.right + kClipMargin * kPixel, frame.bottom + kClipMargin * kPixel};
+    TBox box{frame.left - kClipMargin * kPixel, frame.top - kClipMargin * kPixel, frame.right + kClipMargin * kPixel,
+             frame.bottom + kClipMargin * kPixel};
 
     // Replace every edge that crosses the window by one that crosses it on
     // the same cells and ends near it; widen the clip box to hold these.
@@ -449,8 +466,8 @@ bool FixedOutline(const QList<QPolygonF> &polygons, const QTransform &toDevice, 
         }
         // As far as the engine cuts outlines itself.
         const QRectF bounds = device.boundingRect();
-        if (bounds.left() < -kRasterLimit || bounds.right() > kRasterLimit || bounds.top() < -kRasterLimit
-            || bounds.bottom() > kRasterLimit || bounds.width() > kRasterLimit || bounds.height() > kRasterLimit)
+        if (bounds.left() < -kRasterLimit || bounds.right() > kRasterLimit || bounds.top() < -kRasterLimit ||
+            bounds.bottom() > kRasterLimit || bounds.width() > kRasterLimit || bounds.height() > kRasterLimit)
             device = cutPlainly(device, QRectF(window).adjusted(-kPlainReach, -kPlainReach, kPlainReach, kPlainReach));
         if (device.size() < 2)
             continue;

@@ -2,7 +2,8 @@
 
 #include "controls/SegmentDesign.h"
 
-void TModuleType::SetVisibleArea(const QRect &, const QRect &, qreal) {}
+void TModuleType::SetVisibleArea(const QRect &, const QRect &, qreal)
+{}
 
 int TSpacerModuleType::CalcWidth(int height) const
 {

@@ -7,7 +7,10 @@ using TOutlines = std::array<TSevenSegmentGeometry::TOutline, 7>;
 constexpr TSegment kAllSegments[7] = {TSegments::SegA, TSegments::SegB, TSegments::SegC, TSegments::SegD,
                                       TSegments::SegE, TSegments::SegF, TSegments::SegG};
 
-bool isHorizontal(TSegment s) { return s == TSegments::SegA || s == TSegments::SegD || s == TSegments::SegG; }
+bool isHorizontal(TSegment s)
+{
+    return s == TSegments::SegA || s == TSegments::SegD || s == TSegments::SegG;
+}
 
 // Mitred segments: outer corners cut along 45 degrees, neighbours meeting
 // along the diagonals with the slit s on each side, inner ends pointed.

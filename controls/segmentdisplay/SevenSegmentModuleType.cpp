@@ -19,7 +19,10 @@ constexpr std::uint32_t kLetterMasks[6] = {0x77, 0x7C, 0x39, 0x5E, 0x79, 0x71};
 constexpr TSegment kAllSegments[7] = {TSegments::SegA, TSegments::SegB, TSegments::SegC, TSegments::SegD,
                                       TSegments::SegE, TSegments::SegF, TSegments::SegG};
 
-bool isHorizontal(TSegment s) { return s == TSegments::SegA || s == TSegments::SegD || s == TSegments::SegG; }
+bool isHorizontal(TSegment s)
+{
+    return s == TSegments::SegA || s == TSegments::SegD || s == TSegments::SegG;
+}
 
 } // namespace
 
@@ -123,8 +126,8 @@ void T7SegModuleType::drawSegment(TSegment segment, TGraphicsColor color, const 
         } else {
             // Lean the glow with the sheared segment (clockwise on screen).
             const double angle = std::atan(double(m.TiltOffset / m.InnerHeight));
-            toBitmap = QTransform::fromScale(2.0f * m.SegmentWidth, 2.0f * m_geometry.VertSegmentLength)
-                       * QTransform().rotateRadians(angle);
+            toBitmap = QTransform::fromScale(2.0f * m.SegmentWidth, 2.0f * m_geometry.VertSegmentLength) *
+                QTransform().rotateRadians(angle);
         }
         toBitmap *= QTransform::fromTranslate(c.x, c.y);
         m_bitmap.FillPath(m_path, m.Margin, m.Margin, *glow, toBitmap);

@@ -22,8 +22,7 @@ int main(int argc, char **argv)
     display.render(&image);
 
     if (image.size() != QSize(124, 48)) {
-        std::fprintf(stderr, "image is %d x %d, expected 124 x 48\n", image.width(),
-                     image.height());
+        std::fprintf(stderr, "image is %d x %d, expected 124 x 48\n", image.width(), image.height());
         return 1;
     }
     bool drawn = false;
