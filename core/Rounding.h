@@ -4,63 +4,41 @@
 
 #include <cmath>
 #include <limits>
+#include <type_traits>
 
 namespace DisplayControls {
 
-/// Rounds to the nearest whole number, ties to even (2.5 gives 2, 3.5 gives 4).
-/// The result stays a float, so it is exact for every finite input.
-inline float RoundEven(float v)
+/// Rounds to the nearest whole number, ties to even (2.5 gives 2, 3.5 gives 4),
+/// in the precision of the argument: a float is rounded as a float, a double
+/// as a double, never narrowed first. The result keeps that type, so it is
+/// exact for every finite input.
+template<class T, std::enable_if_t<std::is_floating_point_v<T>, int> = 0>
+T RoundEven(T v)
 {
     // Independent of the floating-point rounding mode: the fraction v - floor(v)
-    // is exact in single precision, and so is floor(v) + 1 wherever it matters.
-    const float f = std::floor(v);
-    const float frac = v - f;
-    if (frac > 0.5f)
-        return f + 1.0f;
-    if (frac < 0.5f)
+    // is exact, and so is floor(v) + 1 wherever it matters.
+    const T f = std::floor(v);
+    const T frac = v - f;
+    if (frac > T(0.5))
+        return f + T(1);
+    if (frac < T(0.5))
         return f;
-    return std::fmod(f, 2.0f) == 0.0f ? f : f + 1.0f;
+    return std::fmod(f, T(2)) == T(0) ? f : f + T(1);
 }
 
-/// Rounds to the nearest int, ties to even. Values beyond the range of int
-/// saturate at its limits and NaN gives 0, so no input is undefined.
-inline int Round(float v)
+/// Rounds to the nearest int, ties to even, in the precision of the
+/// argument. Values beyond the range of int saturate at its limits and NaN
+/// gives 0, so no input is undefined.
+template<class T, std::enable_if_t<std::is_floating_point_v<T>, int> = 0>
+int Round(T v)
 {
     if (std::isnan(v))
         return 0;
-    const float r = RoundEven(v);
-    // 2^31 is exactly representable; every float below it fits into an int.
-    if (r >= 2147483648.0f)
+    const T r = RoundEven(v);
+    // 2^31 is exactly representable; every value below it fits into an int.
+    if (r >= T(2147483648.0))
         return std::numeric_limits<int>::max();
-    if (r < -2147483648.0f)
-        return std::numeric_limits<int>::min();
-    return static_cast<int>(r);
-}
-
-/// RoundEven of a double-precision value.
-inline double RoundEven(double v)
-{
-    // As for float: v - floor(v) is exact, whatever the rounding mode.
-    const double f = std::floor(v);
-    const double frac = v - f;
-    if (frac > 0.5)
-        return f + 1.0;
-    if (frac < 0.5)
-        return f;
-    return std::fmod(f, 2.0) == 0.0 ? f : f + 1.0;
-}
-
-/// Round of a double-precision value: ties to even, saturated to the range
-/// of int, NaN gives 0. Pass a float and the float overload rounds it; a
-/// double is rounded as it stands, not narrowed to float first.
-inline int Round(double v)
-{
-    if (std::isnan(v))
-        return 0;
-    const double r = RoundEven(v);
-    if (r >= 2147483648.0)
-        return std::numeric_limits<int>::max();
-    if (r < -2147483648.0)
+    if (r < T(-2147483648.0))
         return std::numeric_limits<int>::min();
     return static_cast<int>(r);
 }
