@@ -9,6 +9,7 @@
 #include "core/Rounding.h"
 
 #include <QMetaMethod>
+#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
@@ -90,6 +91,18 @@ std::vector<bool> coveredModules(const QList<TModule> &modules, const QRect &cli
         painted.emplace(first, end);
     }
     return covered;
+}
+
+// The device pixel ratio of what the painter really paints on. Under
+// QWidget::render (and grab) the painter is redirected: its device() is the
+// widget, whose ratio is the screen's, while the pixels land in the target
+// image, which may have another ratio.
+qreal targetPixelRatio(const QPainter &painter)
+{
+    const QPaintEngine *engine = painter.paintEngine();
+    const QPaintDevice *device = engine && engine->paintDevice() ? engine->paintDevice() : painter.device();
+    const qreal dpr = device ? device->devicePixelRatioF() : 1.0;
+    return dpr > 0 ? dpr : 1.0;
 }
 
 } // namespace
@@ -283,7 +296,7 @@ void TSegmentDisplay::drawModules(QPainter &painter, const TSegmentLayout &layou
     // which is shared, not copied).
     const QList<TModule> &modules = layout.Modules;
     const QByteArray text = m_text;
-    const qreal dpr = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    const qreal dpr = targetPixelRatio(painter);
     // A module that is painted over entirely is not drawn, but it still takes
     // its characters, and OnDrawSegments is still asked for its "?".
     const std::vector<bool> covered = coveredModules(modules, clip);
