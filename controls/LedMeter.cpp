@@ -4,7 +4,6 @@
 #include "core/EnumValue.h"
 
 #include <QEvent>
-#include <QLayout>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPointer>
@@ -43,6 +42,9 @@ TLedMeter::TLedMeter(QWidget *parent) : TGraphicControl(parent), m_peaks(std::ma
     m_lastPeakFall = m_lastAutoZeroTick;
     m_levels.assign(1, 0.0f);
     resize(20, 100);
+    // Longer bars show more segments; thicker ones only bigger segments.
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    setAttribute(Qt::WA_WState_OwnSizePolicy, false);
     m_colorNodes = new TColorNodeCollection(this);
     LoadColorScheme(1);
     m_levels.assign(1, 0.0f);
@@ -92,6 +94,7 @@ void TLedMeter::SetBarCount(int value)
         return;
     m_levels.resize(size_t(value), 0.0f);
     m_peaks->Resize(value);
+    updateGeometry();
     Changed();
 }
 
@@ -101,6 +104,7 @@ void TLedMeter::SetSegmentSize(int value)
     if (value == m_segmentSize)
         return;
     m_segmentSize = value;
+    updateGeometry();
     Changed();
 }
 
@@ -109,6 +113,7 @@ void TLedMeter::SetGapSize(int value)
     if (value == m_gapSize)
         return;
     m_gapSize = value;
+    updateGeometry();
     Changed();
 }
 
@@ -118,11 +123,15 @@ void TLedMeter::SetOrientation(TOrientation value)
         return;
     m_orientation = value;
     resize(height(), width());
-    // A layout that places the meter decides its size again at once.
-    if (QWidget *parent = parentWidget(); parent && parent->layout() && parent->layout()->indexOf(this) >= 0) {
-        parent->layout()->invalidate();
-        parent->layout()->activate();
+    // A layout that places the meter gives it a size anew: the hint is
+    // transposed, and so is the policy unless the user chose one.
+    if (!testAttribute(Qt::WA_WState_OwnSizePolicy)) {
+        QSizePolicy policy = sizePolicy();
+        policy.transpose();
+        setSizePolicy(policy);
+        setAttribute(Qt::WA_WState_OwnSizePolicy, false);
     }
+    updateGeometry();
     Changed();
 }
 
@@ -131,6 +140,7 @@ void TLedMeter::SetStyle(TStyle value)
     if (value == m_style || !DisplayControls::IsEnumValue(value))
         return;
     m_style = value;
+    updateGeometry();
     Changed();
 }
 

@@ -138,7 +138,10 @@ public:
     /// Negative values give 0.
     void SetSegmentSize(int value);
     void SetGapSize(int value);
-    /// Also swaps width and height. Values outside TOrientation are ignored.
+    /// Also swaps width and height, transposes the size policy (unless one
+    /// was set explicitly) and tells the layout that the size hint changed,
+    /// as QProgressBar::setOrientation does. Values outside TOrientation are
+    /// ignored.
     void SetOrientation(TOrientation value);
     /// Values outside TStyle are ignored.
     void SetStyle(TStyle value);
@@ -190,6 +193,14 @@ public:
 
     /// Marks the layout stale, requests a repaint and fires OnChange.
     void Changed();
+
+    /// Bars 20 pixels thick with 10 segments each (11 in bi-directional
+    /// style), with their gaps, across and along the orientation: a new
+    /// meter's 20 x 100. The size policy is Preferred across the bars and
+    /// Expanding along them.
+    QSize sizeHint() const override;
+    /// Bars 4 pixels thick with 2 segments each (3 in bi-directional style).
+    QSize minimumSizeHint() const override;
 
     /// One tick of the auto-zero timer (the timer calls it; so may a test).
     void AutoZeroTimer();
