@@ -59,6 +59,6 @@ public:
     static void SetExecuteHook(TExecuteHook hook);
 
 private:
-    TGraphicsColor m_color = clBlack;
+    TGraphicsColor m_color = DisplayControls::clBlack;
     QStringList m_customColors = StandardCustomColors();
 };

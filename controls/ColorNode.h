@@ -1,6 +1,7 @@
 #pragma once
 // One colour band of an LED meter's scale.
 
+#include "controls/DisplayControlsLedMeterExport.h"
 #include "core/Collection.h"
 #include "core/Color.h"
 
@@ -8,7 +9,7 @@
 
 /// One colour band of a meter's scale: segments up to Level take OnColor when
 /// lit and OffColor when dark.
-class TColorNode : public TCollectionItem
+class DISPLAYCONTROLSLEDMETER_EXPORT TColorNode : public TCollectionItem
 {
     Q_OBJECT
     Q_PROPERTY(TGraphicsColor OnColor READ OnColor WRITE SetOnColor)

@@ -2,12 +2,13 @@
 // The colour nodes of an LED meter.
 
 #include "controls/ColorNode.h"
+#include "controls/DisplayControlsLedMeterExport.h"
 
 class TLedMeter;
 
 /// The colour nodes of a meter, in order of their levels (nothing sorts
 /// them). Every change of the list or of a node runs the meter's Changed.
-class TColorNodeCollection : public TOwnedCollection
+class DISPLAYCONTROLSLEDMETER_EXPORT TColorNodeCollection : public TOwnedCollection
 {
     Q_OBJECT
 

@@ -10,6 +10,7 @@
 #include <QScopedValueRollback>
 #include <QTimer>
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -447,4 +448,45 @@ void TLedMeter::AutoZeroTimer()
     }
     if (count <= 0 && m_autoZeroTimer)
         m_autoZeroTimer->stop();
+}
+
+namespace {
+
+/// The nodes of a built-in scheme; empty for any other number.
+std::pair<const SchemeNode *, size_t> schemeNodes(int scheme)
+{
+    switch (scheme) {
+    case 0:
+        return {kSimple, std::size(kSimple)};
+    case 1:
+        return {kSound, std::size(kSound)};
+    case 2:
+        return {kRainbow, std::size(kRainbow)};
+    default:
+        return {nullptr, 0};
+    }
+}
+
+} // namespace
+
+int TLedMeter::ColorScheme() const
+{
+    for (int scheme = 0; scheme <= 2; ++scheme) {
+        const auto [nodes, count] = schemeNodes(scheme);
+        bool equal = m_colorNodes->Count() == int(count);
+        for (int i = 0; equal && i < int(count); ++i) {
+            const TColorNode *node = m_colorNodes->Items(i);
+            equal =
+                node->Level() == nodes[i].level && node->OnColor() == nodes[i].on && node->OffColor() == nodes[i].off;
+        }
+        if (equal)
+            return scheme;
+    }
+    return -1;
+}
+
+void TLedMeter::SetColorScheme(int scheme)
+{
+    if (schemeNodes(scheme).first)
+        LoadColorScheme(scheme);
 }

@@ -4,6 +4,7 @@
 // list of colour nodes, with an optional automatic fall-back of the levels.
 
 #include "controls/ColorNodeCollection.h"
+#include "controls/DisplayControlsLedMeterExport.h"
 #include "controls/LedMeterGeometry.h"
 #include "core/GraphicControl.h"
 
@@ -39,16 +40,20 @@ struct TLedMeterPeakFall;
 /// delete is not safe, as for any Qt widget: the code that emitted the
 /// signal may still use the meter afterwards. Use deleteLater(), which frees
 /// it once control is back in the event loop.
-class TLedMeter : public TGraphicControl
+class DISPLAYCONTROLSLEDMETER_EXPORT TLedMeter : public TGraphicControl
 {
     Q_OBJECT
+    // Properties of type float that can be written are published as double,
+    // which Qt Designer's property editor edits; the values stay single
+    // precision.
 
-    /// Writing copies the given collection's nodes into the meter's own.
-    Q_PROPERTY(TColorNodeCollection *ColorNodes READ ColorNodes WRITE SetColorNodes)
+    /// Writing copies the given collection's nodes into the meter's own. Qt
+    /// Designer cannot edit a collection: it sets ColorScheme.
+    Q_PROPERTY(TColorNodeCollection *ColorNodes READ ColorNodes WRITE SetColorNodes DESIGNABLE false)
     /// Normal style: bottom of the scale. Bi-directional: reads -MaxLevel.
-    Q_PROPERTY(float MinLevel READ MinLevel WRITE SetMinLevel)
+    Q_PROPERTY(double MinLevel READ MinLevel WRITE SetMinLevel)
     /// The level of bar 0.
-    Q_PROPERTY(float Level READ Level WRITE SetLevel)
+    Q_PROPERTY(double Level READ Level WRITE SetLevel)
     /// Number of bars, 1 to MaxBarCount.
     Q_PROPERTY(int BarCount READ BarCount WRITE SetBarCount)
     /// Segment length along the bars in pixels; 0: as long as a bar is wide.
@@ -78,6 +83,11 @@ class TLedMeter : public TGraphicControl
     /// Level units per second by which auto-zero lowers the levels, and
     /// released peaks fall; 0: auto-zero's step of the scale per tick.
     Q_PROPERTY(float FallRate READ FallRate WRITE SetFallRate)
+    /// The built-in colour scheme the nodes hold: 0 Simple, 1 Sound, 2
+    /// Rainbow, -1 when they hold none of them. Writing 0, 1 or 2 loads that
+    /// scheme (LoadColorScheme); other values are ignored. This is what Qt
+    /// Designer can set of the nodes; anything else is left to code.
+    Q_PROPERTY(int ColorScheme READ ColorScheme WRITE SetColorScheme)
 
 public:
     /// The direction in which the bars grow.
@@ -190,6 +200,28 @@ public:
     /// OnChange, whose handlers may edit the nodes (a node they free is not
     /// set further).
     void LoadColorScheme(int scheme);
+
+    /// 0, 1 or 2 when the colour nodes equal those LoadColorScheme gives for
+    /// that scheme, in number, order, levels and colours; -1 otherwise.
+    int ColorScheme() const;
+    /// LoadColorScheme(scheme) for 0, 1 and 2; other values are ignored.
+    void SetColorScheme(int scheme);
+
+    /// \name Qt-style setters
+    /// What uic calls for the properties a Designer form sets: setX(v) is
+    /// SetX(v).
+    ///@{
+    void setMinLevel(float value) { SetMinLevel(value); }
+    void setLevel(float value) { SetLevel(value); }
+    void setBarCount(int value) { SetBarCount(value); }
+    void setSegmentSize(int value) { SetSegmentSize(value); }
+    void setGapSize(int value) { SetGapSize(value); }
+    void setOrientation(TOrientation value) { SetOrientation(value); }
+    void setStyle(TStyle value) { SetStyle(value); }
+    void setAutoZero(bool value) { SetAutoZero(value); }
+    void setAutoZeroInterval(int value) { SetAutoZeroInterval(value); }
+    void setColorScheme(int scheme) { SetColorScheme(scheme); }
+    ///@}
 
     /// Marks the layout stale, requests a repaint and fires OnChange.
     void Changed();

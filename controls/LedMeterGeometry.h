@@ -2,6 +2,7 @@
 // Where an LED meter's bars and segments lie, and which level each segment
 // stands for.
 
+#include "controls/DisplayControlsLedMeterExport.h"
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -28,7 +29,7 @@ class TLedMeter;
 /// to the right in a horizontal one. The remainder of the division of the
 /// width (vertical) or height (horizontal) among the bars stays empty at
 /// the right or the top.
-class TLedMeterGeometry
+class DISPLAYCONTROLSLEDMETER_EXPORT TLedMeterGeometry
 {
 public:
     /// A rectangle in 64-bit pixel coordinates, far edges exclusive.

@@ -1,6 +1,7 @@
 #pragma once
 // The look of a segment display: proportions, tilt, colours and segment shape.
 
+#include "controls/DisplayControlsSegmentDisplayExport.h"
 #include "core/Color.h"
 
 #include <QObject>
@@ -10,7 +11,7 @@
 /// Every accepted change emits OnChanged; the display that owns the design
 /// repaints and reports it. A setter ignores the current value and values out
 /// of its range, without an error and without a notice.
-class TDesign : public QObject
+class DISPLAYCONTROLSSEGMENTDISPLAY_EXPORT TDesign : public QObject
 {
     Q_OBJECT
     /// Height of a module divided by its width before tilt and point; above 0.

@@ -2,6 +2,7 @@
 // A row of LED or LCD style display positions: seven-segment digits with and
 // without a decimal point, colons and blank spacers.
 
+#include "controls/DisplayControlsSegmentDisplayExport.h"
 #include "controls/SegmentColorSets.h"
 #include "controls/SegmentDesign.h"
 #include "controls/Segments.h"
@@ -39,9 +40,12 @@ struct TSegmentLayout;
 /// any Qt widget: the code that emitted the signal may still use the display
 /// afterwards. Use deleteLater(), which frees it once control is back in the
 /// event loop.
-class TSegmentDisplay : public TGraphicControl
+class DISPLAYCONTROLSSEGMENTDISPLAY_EXPORT TSegmentDisplay : public TGraphicControl
 {
     Q_OBJECT
+    // Properties of type float are published as double, which Qt Designer's
+    // property editor edits; the values stay single precision.
+
     /// Horizontal placement of the block of modules.
     Q_PROPERTY(TAlignment Alignment READ Alignment WRITE SetAlignment NOTIFY OnChanged)
     /// What the display shows, as 8-bit characters.
@@ -49,11 +53,28 @@ class TSegmentDisplay : public TGraphicControl
     /// The module codes, left to right; reads back without unknown characters.
     Q_PROPERTY(QString Modules READ Modules WRITE SetModules NOTIFY OnChanged)
     /// The look of all modules; writing copies the given design into it.
-    Q_PROPERTY(TDesign *Design READ Design WRITE SetDesign NOTIFY OnChanged)
+    /// Qt Designer cannot open a sub-object: it edits the flat DesignX properties.
+    Q_PROPERTY(TDesign *Design READ Design WRITE SetDesign NOTIFY OnChanged DESIGNABLE false)
     /// Free pixels at the top and bottom, and at the outer side when aligned left or right.
     Q_PROPERTY(int Padding READ Padding WRITE SetPadding NOTIFY OnChanged)
     /// Gap between neighbouring modules as a fraction of the module height.
-    Q_PROPERTY(float GapRatio READ GapRatio WRITE SetGapRatio NOTIFY OnChanged)
+    Q_PROPERTY(double GapRatio READ GapRatio WRITE SetGapRatio NOTIFY OnChanged)
+
+    // The fields of Design as flat properties, for Qt Designer, which cannot
+    // open a sub-object; each forwards to Design(). The $00BBGGRR colours
+    // are edited as QColor there.
+    Q_PROPERTY(double DesignModuleRatio READ DesignModuleRatio WRITE SetDesignModuleRatio NOTIFY OnChanged)
+    Q_PROPERTY(double DesignSegmentRatio READ DesignSegmentRatio WRITE SetDesignSegmentRatio NOTIFY OnChanged)
+    Q_PROPERTY(double DesignTiltRatio READ DesignTiltRatio WRITE SetDesignTiltRatio NOTIFY OnChanged)
+    Q_PROPERTY(double DesignSlitRatio READ DesignSlitRatio WRITE SetDesignSlitRatio NOTIFY OnChanged)
+    Q_PROPERTY(double DesignEdgeRatio READ DesignEdgeRatio WRITE SetDesignEdgeRatio NOTIFY OnChanged)
+    Q_PROPERTY(bool DesignDarkVisible READ DesignDarkVisible WRITE SetDesignDarkVisible NOTIFY OnChanged)
+    Q_PROPERTY(bool DesignInnerGlow READ DesignInnerGlow WRITE SetDesignInnerGlow NOTIFY OnChanged)
+    Q_PROPERTY(
+        QColor DesignBackgroundQColor READ DesignBackgroundQColor WRITE SetDesignBackgroundQColor NOTIFY OnChanged)
+    Q_PROPERTY(QColor DesignBrightQColor READ DesignBrightQColor WRITE SetDesignBrightQColor NOTIFY OnChanged)
+    Q_PROPERTY(QColor DesignDarkQColor READ DesignDarkQColor WRITE SetDesignDarkQColor NOTIFY OnChanged)
+    Q_PROPERTY(TDesign::TSegmentStyle DesignStyle READ DesignStyle WRITE SetDesignStyle NOTIFY OnChanged)
 
 public:
     /// Horizontal placement of the block of modules in the display. The text
@@ -97,6 +118,62 @@ public:
     QSize sizeHint() const override;
     /// The modules as high as a line of the font, with the padding.
     QSize minimumSizeHint() const override;
+
+    /// \name The design as flat properties
+    /// Design()->X() and Design()->SetX(v) under the names DesignX; colours
+    /// also as QColor (DesignBackgroundQColor: ColorToQColor of
+    /// BackgroundColor; setting one drops the alpha).
+    ///@{
+    float DesignModuleRatio() const { return m_design->ModuleRatio(); }
+    float DesignSegmentRatio() const { return m_design->SegmentRatio(); }
+    float DesignTiltRatio() const { return m_design->TiltRatio(); }
+    float DesignSlitRatio() const { return m_design->SlitRatio(); }
+    float DesignEdgeRatio() const { return m_design->EdgeRatio(); }
+    bool DesignDarkVisible() const { return m_design->DarkVisible(); }
+    bool DesignInnerGlow() const { return m_design->InnerGlow(); }
+    QColor DesignBackgroundQColor() const { return DisplayControls::ColorToQColor(m_design->BackgroundColor()); }
+    QColor DesignBrightQColor() const { return DisplayControls::ColorToQColor(m_design->BrightColor()); }
+    QColor DesignDarkQColor() const { return DisplayControls::ColorToQColor(m_design->DarkColor()); }
+    TDesign::TSegmentStyle DesignStyle() const { return m_design->Style(); }
+    void SetDesignModuleRatio(float value) { m_design->SetModuleRatio(value); }
+    void SetDesignSegmentRatio(float value) { m_design->SetSegmentRatio(value); }
+    void SetDesignTiltRatio(float value) { m_design->SetTiltRatio(value); }
+    void SetDesignSlitRatio(float value) { m_design->SetSlitRatio(value); }
+    void SetDesignEdgeRatio(float value) { m_design->SetEdgeRatio(value); }
+    void SetDesignDarkVisible(bool value) { m_design->SetDarkVisible(value); }
+    void SetDesignInnerGlow(bool value) { m_design->SetInnerGlow(value); }
+    void SetDesignBackgroundQColor(const QColor &value)
+    {
+        m_design->SetBackgroundColor(DisplayControls::QColorToColor(value));
+    }
+    void SetDesignBrightQColor(const QColor &value) { m_design->SetBrightColor(DisplayControls::QColorToColor(value)); }
+    void SetDesignDarkQColor(const QColor &value) { m_design->SetDarkColor(DisplayControls::QColorToColor(value)); }
+    void SetDesignStyle(TDesign::TSegmentStyle value) { m_design->SetStyle(value); }
+    ///@}
+
+    /// \name Qt-style setters
+    /// What uic calls for the properties a Designer form sets: setX(v) is
+    /// SetX(v).
+    ///@{
+    void setAlignment(TAlignment value) { SetAlignment(value); }
+    void setText(const QByteArray &value) { SetText(value); }
+    void setText(const QString &value) { SetText(value); }
+    void setText(const char *value) { SetText(value); }
+    void setModules(const QString &value) { SetModules(value); }
+    void setPadding(int value) { SetPadding(value); }
+    void setGapRatio(float value) { SetGapRatio(value); }
+    void setDesignModuleRatio(float value) { SetDesignModuleRatio(value); }
+    void setDesignSegmentRatio(float value) { SetDesignSegmentRatio(value); }
+    void setDesignTiltRatio(float value) { SetDesignTiltRatio(value); }
+    void setDesignSlitRatio(float value) { SetDesignSlitRatio(value); }
+    void setDesignEdgeRatio(float value) { SetDesignEdgeRatio(value); }
+    void setDesignDarkVisible(bool value) { SetDesignDarkVisible(value); }
+    void setDesignInnerGlow(bool value) { SetDesignInnerGlow(value); }
+    void setDesignBackgroundQColor(const QColor &value) { SetDesignBackgroundQColor(value); }
+    void setDesignBrightQColor(const QColor &value) { SetDesignBrightQColor(value); }
+    void setDesignDarkQColor(const QColor &value) { SetDesignDarkQColor(value); }
+    void setDesignStyle(TDesign::TSegmentStyle value) { SetDesignStyle(value); }
+    ///@}
 
 signals:
     /// After every change of a property or of the design.

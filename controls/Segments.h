@@ -1,6 +1,7 @@
 #pragma once
 // The seven segments of a digit, and sets of them.
 
+#include "controls/DisplayControlsSegmentDisplayExport.h"
 #include <QMetaType>
 #include <QObject>
 #include <cstdint>
@@ -14,7 +15,7 @@
 /// TSegments top{TSegments::SegA, TSegments::SegB, TSegments::SegF};
 /// top.Include(TSegments::SegG);
 /// \endcode
-class TSegments
+class DISPLAYCONTROLSSEGMENTDISPLAY_EXPORT TSegments
 {
     Q_GADGET
 

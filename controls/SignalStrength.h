@@ -2,6 +2,7 @@
 // A signal strength indicator: a row of vertical bars of rising height, left
 // to right, of which as many are lit as the level says.
 
+#include "controls/DisplayControlsSignalStrengthExport.h"
 #include "controls/SignalStrengthColorSets.h"
 #include "controls/SignalStrengthGeometry.h"
 #include "core/Color.h"
@@ -33,23 +34,30 @@
 /// mouse signals) with a plain delete is not safe, as for any Qt widget: the
 /// code that emitted the signal may still use the control afterwards. Use
 /// deleteLater(), which frees it once control is back in the event loop.
-class TSignalStrength : public TGraphicControl
+class DISPLAYCONTROLSSIGNALSTRENGTH_EXPORT TSignalStrength : public TGraphicControl
 {
     Q_OBJECT
+    // Properties of type float are published as double, which Qt Designer's
+    // property editor edits; the values stay single precision.
+
     /// Number of bars; at least 2.
     Q_PROPERTY(int BarCount READ BarCount WRITE SetBarCount NOTIFY OnChanged)
     /// Level at which no bar is lit.
-    Q_PROPERTY(float MinLevel READ MinLevel WRITE SetMinLevel NOTIFY OnChanged)
+    Q_PROPERTY(double MinLevel READ MinLevel WRITE SetMinLevel NOTIFY OnChanged)
     /// Level at which all bars are lit.
-    Q_PROPERTY(float MaxLevel READ MaxLevel WRITE SetMaxLevel NOTIFY OnChanged)
+    Q_PROPERTY(double MaxLevel READ MaxLevel WRITE SetMaxLevel NOTIFY OnChanged)
     /// The level shown.
-    Q_PROPERTY(float Level READ Level WRITE SetLevel NOTIFY OnChanged)
+    Q_PROPERTY(double Level READ Level WRITE SetLevel NOTIFY OnChanged)
     /// Space between neighbouring bars, in pixels; not negative.
     Q_PROPERTY(int GapSize READ GapSize WRITE SetGapSize NOTIFY OnChanged)
-    /// Colour of lit bars, $00BBGGRR.
-    Q_PROPERTY(TGraphicsColor OnColor READ OnColor WRITE SetOnColor NOTIFY OnChanged)
-    /// Colour of unlit bars, $00BBGGRR.
-    Q_PROPERTY(TGraphicsColor OffColor READ OffColor WRITE SetOffColor NOTIFY OnChanged)
+    /// Colour of lit bars, $00BBGGRR. Qt Designer edits it as OnQColor.
+    Q_PROPERTY(TGraphicsColor OnColor READ OnColor WRITE SetOnColor NOTIFY OnChanged DESIGNABLE false)
+    /// Colour of unlit bars, $00BBGGRR. Qt Designer edits it as OffQColor.
+    Q_PROPERTY(TGraphicsColor OffColor READ OffColor WRITE SetOffColor NOTIFY OnChanged DESIGNABLE false)
+    /// OnColor as a QColor, for Qt Designer's colour editor.
+    Q_PROPERTY(QColor OnQColor READ OnQColor WRITE SetOnQColor NOTIFY OnChanged)
+    /// OffColor as a QColor, for Qt Designer's colour editor.
+    Q_PROPERTY(QColor OffQColor READ OffQColor WRITE SetOffQColor NOTIFY OnChanged)
 
 public:
     /// A 32 x 32 control with four bars, gap 2, levels 0 of 0 ... 1, light
@@ -71,6 +79,29 @@ public:
     void SetGapSize(int value);
     void SetOnColor(TGraphicsColor value);
     void SetOffColor(TGraphicsColor value);
+
+    /// \name The colours as QColor
+    /// OnColor and OffColor as opaque QColors (ColorToQColor); setting one
+    /// drops the alpha.
+    ///@{
+    QColor OnQColor() const { return DisplayControls::ColorToQColor(m_onColor); }
+    QColor OffQColor() const { return DisplayControls::ColorToQColor(m_offColor); }
+    void SetOnQColor(const QColor &value) { SetOnColor(DisplayControls::QColorToColor(value)); }
+    void SetOffQColor(const QColor &value) { SetOffColor(DisplayControls::QColorToColor(value)); }
+    ///@}
+
+    /// \name Qt-style setters
+    /// What uic calls for the properties a Designer form sets: setX(v) is
+    /// SetX(v).
+    ///@{
+    void setBarCount(int value) { SetBarCount(value); }
+    void setMinLevel(float value) { SetMinLevel(value); }
+    void setMaxLevel(float value) { SetMaxLevel(value); }
+    void setLevel(float value) { SetLevel(value); }
+    void setGapSize(int value) { SetGapSize(value); }
+    void setOnQColor(const QColor &value) { SetOnQColor(value); }
+    void setOffQColor(const QColor &value) { SetOffQColor(value); }
+    ///@}
 
     /// The number of lit bars: Round(((Level - MinLevel) * BarCount) /
     /// (MaxLevel - MinLevel)), ties to even; it may be negative or above

@@ -2,6 +2,7 @@
 // The eight colour sets of the signal strength control, and AddCustomColors,
 // which offers their colours to a colour dialog.
 
+#include "controls/DisplayControlsSignalStrengthExport.h"
 #include "core/Color.h"
 
 #include <QStringList>
@@ -33,4 +34,4 @@ inline constexpr std::array<TSignalStrengthColorSet, 8> SignalStrengthColorSets{
 /// stay; the new ones come after them, so a colour dialog that reads the list
 /// in order (TColorDialog::CustomColors) offers the sixteen colours of the
 /// sets as its custom colours A to P.
-void AddCustomColors(QStringList &strings);
+DISPLAYCONTROLSSIGNALSTRENGTH_EXPORT void AddCustomColors(QStringList &strings);

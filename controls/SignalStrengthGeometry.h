@@ -1,6 +1,7 @@
 #pragma once
 // Where the bars of a signal strength control stand.
 
+#include "controls/DisplayControlsSignalStrengthExport.h"
 #include <QRect>
 #include <QSize>
 
@@ -15,7 +16,7 @@
 /// than the client area; it is centred, and a row that is too wide hangs over
 /// both edges alike. Bar i stands on the bottom edge and is about
 /// (i + 1) / barCount() of the client height high.
-class TSignalStrengthGeometry
+class DISPLAYCONTROLSSIGNALSTRENGTH_EXPORT TSignalStrengthGeometry
 {
 public:
     /// No bars, for no size (clientSize() is invalid).

@@ -2,6 +2,7 @@
 // Owned collections: an ordered list of items that the collection creates and
 // frees, and that report their changes to it.
 
+#include "core/DisplayControlsCoreExport.h"
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -12,7 +13,7 @@ class TCollection;
 /// collection creates it (Add, Insert) and frees it (Delete, Clear, its
 /// destructor). Deleting an item directly takes it out of its collection
 /// first, which reports the deletion.
-class TCollectionItem : public QObject
+class DISPLAYCONTROLSCORE_EXPORT TCollectionItem : public QObject
 {
     Q_OBJECT
 
@@ -57,7 +58,7 @@ private:
 /// Whatever handles an Update may add, delete and change items, those of
 /// the operation in progress included: no operation here relies on an item
 /// it holds across an Update.
-class TCollection : public QObject
+class DISPLAYCONTROLSCORE_EXPORT TCollection : public QObject
 {
     Q_OBJECT
 
@@ -132,7 +133,7 @@ private:
 
 /// A collection that belongs to another object, its owner. The owner frees
 /// it; it is not the collection's QObject parent.
-class TOwnedCollection : public TCollection
+class DISPLAYCONTROLSCORE_EXPORT TOwnedCollection : public TCollection
 {
     Q_OBJECT
 

@@ -4,11 +4,14 @@
 // replaced by the current RGB value of the application palette where a
 // colour is drawn or written out.
 
+#include "core/DisplayControlsCoreExport.h"
 #include <QColor>
 #include <QRgb>
 #include <cstdint>
 
 using TGraphicsColor = std::uint32_t;
+
+namespace DisplayControls {
 
 constexpr TGraphicsColor SYS_COLOR_BASE = 0x80000000u;
 
@@ -36,8 +39,6 @@ constexpr TGraphicsColor clBtnHighlight = SYS_COLOR_BASE | 20;
 constexpr TGraphicsColor clInfoText = SYS_COLOR_BASE | 23;
 constexpr TGraphicsColor clInfoBk = SYS_COLOR_BASE | 24;
 
-namespace DisplayControls {
-
 /// True when the colour names a system colour rather than an RGB value.
 constexpr bool IsSystemColor(TGraphicsColor c)
 {
@@ -46,7 +47,7 @@ constexpr bool IsSystemColor(TGraphicsColor c)
 
 /// The plain $00BBGGRR value of a colour: system colours are looked up in the
 /// application palette; any other value keeps its low 24 bits.
-TGraphicsColor ColorToRGB(TGraphicsColor c);
+DISPLAYCONTROLSCORE_EXPORT TGraphicsColor ColorToRGB(TGraphicsColor c);
 
 /// A plain RGB value from its three channels.
 constexpr TGraphicsColor RGBToColor(int r, int g, int b)
@@ -55,10 +56,10 @@ constexpr TGraphicsColor RGBToColor(int r, int g, int b)
 }
 
 /// The colour as an opaque QColor (system colours resolved).
-QColor ColorToQColor(TGraphicsColor c);
+DISPLAYCONTROLSCORE_EXPORT QColor ColorToQColor(TGraphicsColor c);
 
 /// The colour as an opaque 32-bit ARGB pixel (alpha 255, system colours resolved).
-QRgb ColorToOpaquePixel(TGraphicsColor c);
+DISPLAYCONTROLSCORE_EXPORT QRgb ColorToOpaquePixel(TGraphicsColor c);
 
 /// The colour value of an RGB QColor; alpha is dropped.
 inline TGraphicsColor QColorToColor(const QColor &c)

@@ -2,12 +2,13 @@
 // The error types the controls and programs raise. Every error carries a
 // message that is meant for the user and is shown as it stands.
 
+#include "core/DisplayControlsCoreExport.h"
 #include <QByteArray>
 #include <QString>
 #include <exception>
 
 /// Base of all errors raised by this library.
-class Exception : public std::exception
+class DISPLAYCONTROLSCORE_EXPORT Exception : public std::exception
 {
 public:
     explicit Exception(QString message) : m_message(std::move(message)), m_utf8(m_message.toUtf8()) {}
@@ -22,7 +23,7 @@ private:
 
 /// A value could not be converted or assigned: text that is not a number,
 /// or an object that cannot be assigned to another.
-class EConvertError : public Exception
+class DISPLAYCONTROLSCORE_EXPORT EConvertError : public Exception
 {
 public:
     using Exception::Exception;

@@ -2,6 +2,7 @@
 // Base of the library's controls: a widget that reports the mouse through
 // signals that name the control.
 
+#include "core/DisplayControlsCoreExport.h"
 #include <QWidget>
 
 /// The mouse buttons held and the modifier keys down during a mouse event.
@@ -11,7 +12,7 @@ struct TShiftState
     Qt::KeyboardModifiers Modifiers;
 };
 
-class TGraphicControl : public QWidget
+class DISPLAYCONTROLSCORE_EXPORT TGraphicControl : public QWidget
 {
     Q_OBJECT
 

@@ -226,8 +226,8 @@ void TMainDialog::showSelectedNode()
 {
     const TColorNode *node = LedMeter() ? LedMeter()->ColorNodes()->Items(SelectedColorNode()) : nullptr;
     ui->EditColorNodeLevel->setText(node ? FormatLevel(node->Level()) : QString());
-    ui->PanelColorOn->SetColor(node ? node->OnColor() : clBtnFace);
-    ui->PanelColorOff->SetColor(node ? node->OffColor() : clBtnFace);
+    ui->PanelColorOn->SetColor(node ? node->OnColor() : DisplayControls::clBtnFace);
+    ui->PanelColorOff->SetColor(node ? node->OffColor() : DisplayControls::clBtnFace);
     for (QWidget *editor : {static_cast<QWidget *>(ui->EditColorNodeLevel), static_cast<QWidget *>(ui->PanelColorOn),
                             static_cast<QWidget *>(ui->PanelColorOff)})
         editor->setEnabled(node != nullptr);

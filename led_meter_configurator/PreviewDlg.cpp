@@ -23,9 +23,9 @@ TPreviewDialog::TPreviewDialog(QWidget *parent)
     resize(124, 463);
 
     QPalette labelPalette = ui->Label12->palette();
-    labelPalette.setColor(QPalette::WindowText, DisplayControls::ColorToQColor(clMaroon));
+    labelPalette.setColor(QPalette::WindowText, DisplayControls::ColorToQColor(DisplayControls::clMaroon));
     ui->Label12->setPalette(labelPalette);
-    Kit::SetPanelColor(ui->PanelPreview, clBlack);
+    Kit::SetPanelColor(ui->PanelPreview, DisplayControls::clBlack);
 
     formCreate();
     Kit::FitToFont(this);

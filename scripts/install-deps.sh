@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build needs, if any are missing.
+# Installs the Debian packages the build needs, if any are missing. The build
+# itself also works without qt6-tools-dev: it then leaves out the Qt Designer
+# plugin and its test.
 set -euo pipefail
 
 packages=(cmake g++ make qt6-base-dev libbenchmark-dev
-          fonts-dejavu-core fonts-urw-base35) # the fonts of the window reference tests
+          qt6-tools-dev                        # Qt's UiPlugin: the Qt Designer plugin and its test
+          fonts-dejavu-core fonts-urw-base35)  # the fonts of the window reference tests
 
 missing=()
 for p in "${packages[@]}"; do

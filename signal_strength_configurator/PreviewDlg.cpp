@@ -25,9 +25,9 @@ TPreviewDialog::TPreviewDialog(QWidget *parent)
     m_trackBarRight = width() - (ui->TrackBarLevel->x() + ui->TrackBarLevel->width());
     m_trackBarBottom = height() - ui->TrackBarLevel->y();
 
-    Kit::SetPanelColor(ui->PanelPreview, clBlack);
+    Kit::SetPanelColor(ui->PanelPreview, DisplayControls::clBlack);
     QPalette palette = ui->LabelSize->palette();
-    palette.setColor(QPalette::WindowText, DisplayControls::ColorToQColor(clMaroon));
+    palette.setColor(QPalette::WindowText, DisplayControls::ColorToQColor(DisplayControls::clMaroon));
     ui->LabelSize->setPalette(palette);
     m_labelSize = ui->LabelSize->size();
     ui->LabelSize->setFixedSize(m_labelSize);

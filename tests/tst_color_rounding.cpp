@@ -223,14 +223,14 @@ void tst_ColorRounding::plainColors_data()
     QTest::addColumn<int>("green");
     QTest::addColumn<int>("blue");
 
-    QTest::newRow("black") << clBlack << 0 << 0 << 0;
-    QTest::newRow("red") << clRed << 255 << 0 << 0;
-    QTest::newRow("lime") << clLime << 0 << 255 << 0;
-    QTest::newRow("blue") << clBlue << 0 << 0 << 255;
-    QTest::newRow("maroon") << clMaroon << 128 << 0 << 0;
-    QTest::newRow("navy") << clNavy << 0 << 0 << 128;
-    QTest::newRow("yellow") << clYellow << 255 << 255 << 0;
-    QTest::newRow("white") << clWhite << 255 << 255 << 255;
+    QTest::newRow("black") << DisplayControls::clBlack << 0 << 0 << 0;
+    QTest::newRow("red") << DisplayControls::clRed << 255 << 0 << 0;
+    QTest::newRow("lime") << DisplayControls::clLime << 0 << 255 << 0;
+    QTest::newRow("blue") << DisplayControls::clBlue << 0 << 0 << 255;
+    QTest::newRow("maroon") << DisplayControls::clMaroon << 128 << 0 << 0;
+    QTest::newRow("navy") << DisplayControls::clNavy << 0 << 0 << 128;
+    QTest::newRow("yellow") << DisplayControls::clYellow << 255 << 255 << 0;
+    QTest::newRow("white") << DisplayControls::clWhite << 255 << 255 << 255;
     QTest::newRow("$563412") << TGraphicsColor(0x563412) << 0x12 << 0x34 << 0x56;
     // A high byte other than $80 is no system colour; it is dropped.
     QTest::newRow("$12345678") << TGraphicsColor(0x12345678) << 0x78 << 0x56 << 0x34;
@@ -265,11 +265,11 @@ void tst_ColorRounding::rgbRoundTrip_data()
     QTest::addColumn<int>("blue");
     QTest::addColumn<TGraphicsColor>("color");
 
-    QTest::newRow("black") << 0 << 0 << 0 << clBlack;
-    QTest::newRow("red") << 255 << 0 << 0 << clRed;
-    QTest::newRow("green") << 0 << 128 << 0 << clGreen;
-    QTest::newRow("blue") << 0 << 0 << 255 << clBlue;
-    QTest::newRow("gray") << 128 << 128 << 128 << clGray;
+    QTest::newRow("black") << 0 << 0 << 0 << DisplayControls::clBlack;
+    QTest::newRow("red") << 255 << 0 << 0 << DisplayControls::clRed;
+    QTest::newRow("green") << 0 << 128 << 0 << DisplayControls::clGreen;
+    QTest::newRow("blue") << 0 << 0 << 255 << DisplayControls::clBlue;
+    QTest::newRow("gray") << 128 << 128 << 128 << DisplayControls::clGray;
     QTest::newRow("distinct channels") << 1 << 2 << 3 << TGraphicsColor(0x030201);
     QTest::newRow("high channels") << 254 << 253 << 252 << TGraphicsColor(0xFCFDFE);
 }
@@ -295,14 +295,15 @@ void tst_ColorRounding::systemColors_data()
     QTest::addColumn<QPalette::ColorGroup>("group");
     QTest::addColumn<QPalette::ColorRole>("role");
 
-    QTest::newRow("clBtnFace") << clBtnFace << QPalette::Active << QPalette::Button;
-    QTest::newRow("clBtnText") << clBtnText << QPalette::Active << QPalette::ButtonText;
-    QTest::newRow("clWindow") << clWindow << QPalette::Active << QPalette::Base;
-    QTest::newRow("clWindowText") << clWindowText << QPalette::Active << QPalette::Text;
-    QTest::newRow("clHighlight") << clHighlight << QPalette::Active << QPalette::Highlight;
-    QTest::newRow("clHighlightText") << clHighlightText << QPalette::Active << QPalette::HighlightedText;
-    QTest::newRow("clInfoBk") << clInfoBk << QPalette::Active << QPalette::ToolTipBase;
-    QTest::newRow("clInfoText") << clInfoText << QPalette::Active << QPalette::ToolTipText;
+    QTest::newRow("clBtnFace") << DisplayControls::clBtnFace << QPalette::Active << QPalette::Button;
+    QTest::newRow("clBtnText") << DisplayControls::clBtnText << QPalette::Active << QPalette::ButtonText;
+    QTest::newRow("clWindow") << DisplayControls::clWindow << QPalette::Active << QPalette::Base;
+    QTest::newRow("clWindowText") << DisplayControls::clWindowText << QPalette::Active << QPalette::Text;
+    QTest::newRow("clHighlight") << DisplayControls::clHighlight << QPalette::Active << QPalette::Highlight;
+    QTest::newRow("clHighlightText") << DisplayControls::clHighlightText << QPalette::Active
+                                     << QPalette::HighlightedText;
+    QTest::newRow("clInfoBk") << DisplayControls::clInfoBk << QPalette::Active << QPalette::ToolTipBase;
+    QTest::newRow("clInfoText") << DisplayControls::clInfoText << QPalette::Active << QPalette::ToolTipText;
 }
 
 void tst_ColorRounding::systemColors()
@@ -350,9 +351,9 @@ void tst_ColorRounding::unknownSystemColor_data()
 {
     QTest::addColumn<TGraphicsColor>("color");
 
-    QTest::newRow("index 31") << (SYS_COLOR_BASE | 31);
-    QTest::newRow("index 200") << (SYS_COLOR_BASE | 200);
-    QTest::newRow("index 255") << (SYS_COLOR_BASE | 255);
+    QTest::newRow("index 31") << (DisplayControls::SYS_COLOR_BASE | 31);
+    QTest::newRow("index 200") << (DisplayControls::SYS_COLOR_BASE | 200);
+    QTest::newRow("index 255") << (DisplayControls::SYS_COLOR_BASE | 255);
 }
 
 void tst_ColorRounding::unknownSystemColor()
@@ -360,7 +361,7 @@ void tst_ColorRounding::unknownSystemColor()
     QFETCH(TGraphicsColor, color);
 
     QVERIFY(DisplayControls::IsSystemColor(color));
-    QCOMPARE(DisplayControls::ColorToRGB(color), clBlack);
+    QCOMPARE(DisplayControls::ColorToRGB(color), DisplayControls::clBlack);
     QCOMPARE(DisplayControls::ColorToQColor(color), QColor(0, 0, 0));
     QCOMPARE(DisplayControls::ColorToOpaquePixel(color), qRgb(0, 0, 0));
 }

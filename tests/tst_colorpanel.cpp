@@ -55,7 +55,7 @@ void tst_ColorPanel::showsColor_data()
     QTest::addColumn<TGraphicsColor>("color");
     QTest::newRow("red") << TGraphicsColor(0x0000FF);
     QTest::newRow("light cyan") << TGraphicsColor(0xFFFFA4);
-    QTest::newRow("button face") << clBtnFace;
+    QTest::newRow("button face") << DisplayControls::clBtnFace;
 }
 
 // The panel shows the colour, and gives back the value it was given (a
@@ -135,10 +135,10 @@ void tst_ColorPanel::focusIsVisible_data()
 {
     QTest::addColumn<TGraphicsColor>("color");
     QTest::addColumn<QColor>("frame");
-    QTest::newRow("black panel, white frame") << clBlack << QColor(Qt::white);
+    QTest::newRow("black panel, white frame") << DisplayControls::clBlack << QColor(Qt::white);
     QTest::newRow("dark teal panel, white frame") << TGraphicsColor(0x303018) << QColor(Qt::white);
     QTest::newRow("light cyan panel, black frame") << TGraphicsColor(0xFFFFA4) << QColor(Qt::black);
-    QTest::newRow("white panel, black frame") << clWhite << QColor(Qt::black);
+    QTest::newRow("white panel, black frame") << DisplayControls::clWhite << QColor(Qt::black);
 }
 
 // With the focus the panel shows a dotted frame in a colour that stands out

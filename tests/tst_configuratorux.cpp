@@ -580,8 +580,8 @@ void tst_ConfiguratorUx::nodeEditorsFollowTheSelection()
     const auto cleared = [&] {
         QCOMPARE(MainDialog->SelectedColorNode(), -1);
         QVERIFY(level->text().isEmpty());
-        QCOMPARE(on->Color(), clBtnFace);
-        QCOMPARE(off->Color(), clBtnFace);
+        QCOMPARE(on->Color(), DisplayControls::clBtnFace);
+        QCOMPARE(off->Color(), DisplayControls::clBtnFace);
         QVERIFY(!level->isEnabled());
         QVERIFY(!on->isEnabled());
         QVERIFY(!off->isEnabled());

@@ -239,7 +239,7 @@ void tst_LedMeterConfigurator::startState()
     QVERIFY(!control<QRadioButton>("RadioButtonHorizontal")->isChecked());
     QCOMPARE(listTexts(), QStringList({"0.50", "0.75", "1.00"}));
     QCOMPARE(MainDialog->SelectedColorNode(), -1);
-    const QColor buttonFace = DisplayControls::ColorToQColor(clBtnFace);
+    const QColor buttonFace = DisplayControls::ColorToQColor(DisplayControls::clBtnFace);
     QCOMPARE(panelColor("PanelColorOn"), buttonFace);
     QCOMPARE(panelColor("PanelColorOff"), buttonFace);
     QCOMPARE(paneText(), withoutCR(kDefaultSnippet));
@@ -334,7 +334,7 @@ void tst_LedMeterConfigurator::mainWindow()
     QCOMPARE(seen, order);
 
     auto *colorDialog = MainDialog->ColorDialog();
-    QCOMPARE(colorDialog->Color(), clBlack);
+    QCOMPARE(colorDialog->Color(), DisplayControls::clBlack);
     QCOMPARE(colorDialog->CustomColors(), TColorDialog::StandardCustomColors());
 }
 
@@ -423,7 +423,7 @@ void tst_LedMeterConfigurator::snippetValues()
     // Colours: six hexadecimal digits at least, system colours in full.
     m.LoadColorScheme(0);
     m.ColorNodes()->Items(0)->SetOnColor(0xFF);
-    m.ColorNodes()->Items(0)->SetOffColor(clBtnFace);
+    m.ColorNodes()->Items(0)->SetOffColor(DisplayControls::clBtnFace);
     m.ColorNodes()->Items(0)->SetLevel(12.345f);
     QVERIFY(BuildCodeSnippet(&m).endsWith("  ColorNodes.Clear;\r\n"
                                           "  with ColorNodes.Add as TColorNode do begin\r\n"
@@ -667,12 +667,12 @@ void tst_LedMeterConfigurator::nodeList()
     // editors show no node: empty, button-face panels, all disabled.
     meter()->SetLevel(0.5f);
     QCOMPARE(MainDialog->SelectedColorNode(), -1);
-    QCOMPARE(panelColor("PanelColorOn"), DisplayControls::ColorToQColor(clBtnFace));
-    QCOMPARE(panelColor("PanelColorOff"), DisplayControls::ColorToQColor(clBtnFace));
+    QCOMPARE(panelColor("PanelColorOn"), DisplayControls::ColorToQColor(DisplayControls::clBtnFace));
+    QCOMPARE(panelColor("PanelColorOff"), DisplayControls::ColorToQColor(DisplayControls::clBtnFace));
     QCOMPARE(edit("EditColorNodeLevel")->text(), QString());
     QVERIFY(!control<QWidget>("PanelColorOn")->isEnabled());
     meter()->SetLevel(0.6f);
-    QCOMPARE(panelColor("PanelColorOn"), DisplayControls::ColorToQColor(clBtnFace));
+    QCOMPARE(panelColor("PanelColorOn"), DisplayControls::ColorToQColor(DisplayControls::clBtnFace));
     QCOMPARE(listTexts(), QStringList({"0.50", "0.75", "1.00"}));
 }
 

@@ -190,7 +190,7 @@ private slots:
         d->SetInnerGlow(true);
         d->SetDarkVisible(false);
         d->SetBrightColor(0xABCDEF);
-        d->SetBackgroundColor(clWindow);
+        d->SetBackgroundColor(DisplayControls::clWindow);
         const QString code = BuildCodeSnippet(display());
         QVERIFY(code.contains(QStringLiteral("  Padding   := -3;\r\n")));
         QVERIFY(code.contains(QStringLiteral("  Alignment := taCenter;\r\n")));
@@ -198,8 +198,9 @@ private slots:
         QVERIFY(code.contains(QStringLiteral("    InnerGlow        := true;\r\n")));
         QVERIFY(code.contains(QStringLiteral("    DarkVisible      := false;\r\n")));
         QVERIFY(code.contains(QStringLiteral("    BrightColor      := $ABCDEF;\r\n")));
-        const QString window =
-            QStringLiteral("$%1").arg(DisplayControls::ColorToRGB(clWindow), 6, 16, QChar(u'0')).toUpper();
+        const QString window = QStringLiteral("$%1")
+                                   .arg(DisplayControls::ColorToRGB(DisplayControls::clWindow), 6, 16, QChar(u'0'))
+                                   .toUpper();
         QVERIFY(code.contains(QStringLiteral("    BackgroundColor  := ") + window + QStringLiteral(";\r\n")));
         QVERIFY(!code.contains(QStringLiteral("88:88")));
         QCOMPARE(code.count(QStringLiteral("taCenter")), 1);

@@ -135,7 +135,10 @@ void tst_SignalStrength::publishedProperties()
     QStringList own;
     for (int i = mo.propertyOffset(); i < mo.propertyCount(); ++i)
         own << QString::fromLatin1(mo.property(i).name());
-    QCOMPARE(own, (QStringList{"BarCount", "MinLevel", "MaxLevel", "Level", "GapSize", "OnColor", "OffColor"}));
+    // The colours also as QColor, for Qt Designer.
+    QCOMPARE(own,
+             (QStringList{"BarCount", "MinLevel", "MaxLevel", "Level", "GapSize", "OnColor", "OffColor", "OnQColor",
+                          "OffQColor"}));
 
     TSignalStrength control;
     QSignalSpy spy(&control, &TSignalStrength::OnChanged);

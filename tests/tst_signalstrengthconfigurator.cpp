@@ -177,8 +177,8 @@ void tst_SignalStrengthConfigurator::startState()
     QCOMPARE(edit("EditGapSize")->text(), QStringLiteral("2"));
     QCOMPARE(colorOf(mainPanel("PanelBrightColor")), TGraphicsColor(0xFFFFA4));
     QCOMPARE(colorOf(mainPanel("PanelDarkColor")), TGraphicsColor(0x303018));
-    QCOMPARE(colorOf(mainPanel("PanelBackground")), clBlack);
-    QCOMPARE(colorOf(child<QFrame>(PreviewDialog, "PanelPreview")), clBlack);
+    QCOMPARE(colorOf(mainPanel("PanelBackground")), DisplayControls::clBlack);
+    QCOMPARE(colorOf(child<QFrame>(PreviewDialog, "PanelPreview")), DisplayControls::clBlack);
     QCOMPARE(trackBar()->value(), 50);
     QCOMPARE(control()->Level(), 0.5f);
     QCOMPARE(control()->LitCount(), 2);
@@ -283,7 +283,7 @@ void tst_SignalStrengthConfigurator::layoutOfTheForms()
 void tst_SignalStrengthConfigurator::customColorList()
 {
     TColorDialog *dialog = MainDialog->ColorDialog();
-    QCOMPARE(dialog->Color(), clBlack);
+    QCOMPARE(dialog->Color(), DisplayControls::clBlack);
     QStringList expected = TColorDialog::StandardCustomColors();
     AddCustomColors(expected);
     QCOMPARE(dialog->CustomColors(), expected);
@@ -611,7 +611,7 @@ void tst_SignalStrengthConfigurator::colorPanels()
     QTest::mouseClick(p, Qt::LeftButton, {}, QPoint(10, 10));
 
     QCOMPARE(m_colorCalls.size(), 1);
-    QCOMPARE(m_colorCalls[0].shown, clBlack); // not preset with the panel's colour
+    QCOMPARE(m_colorCalls[0].shown, DisplayControls::clBlack); // not preset with the panel's colour
     QCOMPARE(m_colorCalls[0].customColors.size(), 36);
 
     auto *preview = child<QFrame>(PreviewDialog, "PanelPreview");
@@ -622,8 +622,8 @@ void tst_SignalStrengthConfigurator::colorPanels()
     QCOMPARE(control()->OffColor(), confirm && dark ? pick : TGraphicsColor(0x303018));
     QCOMPARE(colorOf(mainPanel("PanelBrightColor")), control()->OnColor());
     QCOMPARE(colorOf(mainPanel("PanelDarkColor")), control()->OffColor());
-    QCOMPARE(colorOf(mainPanel("PanelBackground")), confirm && background ? pick : clBlack);
-    QCOMPARE(colorOf(preview), confirm && background ? pick : clBlack);
+    QCOMPARE(colorOf(mainPanel("PanelBackground")), confirm && background ? pick : DisplayControls::clBlack);
+    QCOMPARE(colorOf(preview), confirm && background ? pick : DisplayControls::clBlack);
     QCOMPARE(changes.count(), confirm && (bright || dark) ? 1 : 0);
 
     // The preview shows the new colour: the bars, or the panel around them.
@@ -660,7 +660,7 @@ void tst_SignalStrengthConfigurator::colorDialogRemembersLastPick()
     QTest::mouseClick(mainPanel("PanelDarkColor"), Qt::LeftButton);
     QTest::mouseClick(mainPanel("PanelBackground"), Qt::LeftButton);
     QCOMPARE(m_colorCalls.size(), 3);
-    QCOMPARE(m_colorCalls[0].shown, clBlack);
+    QCOMPARE(m_colorCalls[0].shown, DisplayControls::clBlack);
     QCOMPARE(m_colorCalls[1].shown, TGraphicsColor(0x0000FF));
     QCOMPARE(m_colorCalls[2].shown, TGraphicsColor(0x0000FF));
     QCOMPARE(control()->OnColor(), TGraphicsColor(0x0000FF));
