@@ -57,3 +57,7 @@ run_step("Building the consumer"
   ${CMAKE_COMMAND} --build ${consumer_build})
 run_step("Running the consumer" ${consumer_build}/consumer)
 message(STATUS "The installed package builds and runs an outside project")
+
+if(EXISTS ${SOURCE_DIR}/tests/install_package/snippets.cmake)
+  include(${SOURCE_DIR}/tests/install_package/snippets.cmake)
+endif()
