@@ -1,7 +1,10 @@
 #include "led_meter_configurator/MainDlg.h"
 
+#include "configurator_kit/CppLiterals.h"
 #include "configurator_kit/Format.h"
 #include "configurator_kit/Snippet.h"
+
+#include <QStringList>
 
 namespace LedMeterConfigurator {
 
@@ -46,6 +49,38 @@ QString BuildCodeSnippet(TLedMeter *meter)
             {u"%AUTOZEROINTERVAL%", QString::number(meter->AutoZeroInterval())},
             {u"%COLORNODES%", nodes},
         });
+}
+
+QString BuildCppSnippet(TLedMeter *meter)
+{
+    using namespace Kit;
+    // One line per setting, then the colour nodes. What Add() returns may be
+    // null (a change handler of the user's may free the node), so each node
+    // is set only when it is there.
+    QStringList lines = {
+        QStringLiteral("{"),
+        QStringLiteral("  LedMeter->SetBarCount(%1);").arg(CppInt(meter->BarCount())),
+        QStringLiteral("  LedMeter->SetMinLevel(%1);").arg(CppFloat(meter->MinLevel())),
+        QStringLiteral("  LedMeter->SetSegmentSize(%1);").arg(CppInt(meter->SegmentSize())),
+        QStringLiteral("  LedMeter->SetGapSize(%1);").arg(CppInt(meter->GapSize())),
+        QStringLiteral("  LedMeter->SetStyle(%1);").arg(CppEnum(meter->Style())),
+        QStringLiteral("  LedMeter->SetOrientation(%1);").arg(CppEnum(meter->Orientation())),
+        QStringLiteral("  LedMeter->SetAutoZero(%1);").arg(CppBool(meter->AutoZero())),
+        QStringLiteral("  LedMeter->SetAutoZeroInterval(%1);").arg(CppInt(meter->AutoZeroInterval())),
+        QStringLiteral("  ") + CppColorComment(),
+        QStringLiteral("  TColorNodeCollection *ColorNodes = LedMeter->ColorNodes();"),
+        QStringLiteral("  ColorNodes->Clear();"),
+    };
+    const TColorNodeCollection *collection = meter->ColorNodes();
+    for (int i = 0; i < collection->Count(); ++i) {
+        const TColorNode *node = collection->Items(i);
+        lines << QStringLiteral("  if (TColorNode *Node = ColorNodes->Add()) {")
+              << QStringLiteral("    Node->SetOnColor(%1);").arg(CppColor(node->OnColor()))
+              << QStringLiteral("    Node->SetOffColor(%1);").arg(CppColor(node->OffColor()))
+              << QStringLiteral("    Node->SetLevel(%1);").arg(CppFloat(node->Level())) << QStringLiteral("  }");
+    }
+    lines << QStringLiteral("}");
+    return lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
 }
 
 } // namespace LedMeterConfigurator

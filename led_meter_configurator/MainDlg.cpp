@@ -2,6 +2,7 @@
 
 #include "ui_MainDlg.h"
 
+#include "configurator_kit/CodeLanguageSwitch.h"
 #include "configurator_kit/ColorDialog.h"
 #include "configurator_kit/ColorPanel.h"
 #include "configurator_kit/Convert.h"
@@ -11,8 +12,6 @@
 #include "configurator_kit/Snippet.h"
 #include "configurator_kit/Windows.h"
 
-#include <QClipboard>
-#include <QGuiApplication>
 #include <QPainter>
 #include <QStyledItemDelegate>
 #include <cmath>
@@ -78,6 +77,8 @@ TMainDialog::TMainDialog(QWidget *parent)
     ui->setupUi(this);
     setFixedSize(846, 545);
     Kit::SetUpCodePane(ui->EditCode);
+    m_codeLanguage = new Kit::TCodeLanguageSwitch(ui->RadioButtonPascal, ui->RadioButtonCpp, ui->EditCode,
+                                                  ui->ButtonCopy, ui->GroupBoxCode);
     ui->ListBoxColorNodes->setItemDelegate(new ColorNodeDelegate(this));
     // The level of bar 0 is shown, not edited: a read-only field on the
     // window's background.
@@ -123,7 +124,6 @@ TMainDialog::TMainDialog(QWidget *parent)
     connect(ui->CheckBoxAutoZero, &QCheckBox::clicked, this, &TMainDialog::CheckBoxAutoZeroClick);
     connect(ui->ButtonRamp, &QPushButton::clicked, this, &TMainDialog::ButtonRampClick);
     connect(ui->ButtonSinus, &QPushButton::clicked, this, &TMainDialog::ButtonSinusClick);
-    connect(ui->ButtonCopy, &QPushButton::clicked, this, &TMainDialog::ButtonCopyClick);
 
     Kit::FitToFont(this);
     Kit::MoveOnScreen(this, QPoint(672, 416));
@@ -199,12 +199,9 @@ void TMainDialog::updateCode()
         return;
     m_codeInputs = std::move(inputs);
     // The whole text is replaced; an unchanged snippet keeps the pane as it
-    // is (scroll position included).
-    const QString code = BuildCodeSnippet(LedMeter());
-    if (code != m_codeText) {
-        m_codeText = code;
-        Kit::ShowCode(ui->EditCode, code);
-    }
+    // is (scroll position included). The C++ text may change where the
+    // Pascal one does not: it writes every digit of a float.
+    m_codeLanguage->SetCode(BuildCodeSnippet(LedMeter()), BuildCppSnippet(LedMeter()));
 }
 
 void TMainDialog::RadioButtonNormalClick()
@@ -349,7 +346,7 @@ void TMainDialog::ButtonSinusClick()
 
 void TMainDialog::ButtonCopyClick()
 {
-    QGuiApplication::clipboard()->setText(ui->EditCode->toPlainText());
+    m_codeLanguage->Copy();
 }
 
 void TMainDialog::LedMeterChange(TLedMeter *sender)

@@ -12,6 +12,9 @@
 
 class QPainter;
 class TColorDialog;
+namespace Kit {
+class TCodeLanguageSwitch;
+}
 
 namespace LedMeterConfigurator {
 
@@ -27,6 +30,11 @@ extern const QString CodeTemplate;
 /// the settings and colour nodes of `meter`. Lines end in CR LF; numbers use
 /// "." as decimal separator under every locale. Reads the meter only.
 QString BuildCodeSnippet(TLedMeter *meter);
+
+/// The same settings and colour nodes as C++ statements on a
+/// `TLedMeter *LedMeter`, through its public API, in a block of their own;
+/// one line per setting, ended by CR LF. Floats read back exactly.
+QString BuildCppSnippet(TLedMeter *meter);
 
 /// The main window. It owns the meter: the meter is freed with the dialog,
 /// whichever window shows it.
@@ -99,8 +107,8 @@ private:
     std::unique_ptr<Ui::TMainDialog> ui;
     TControlHost<TLedMeter> m_ledMeter;
     TColorDialog *m_colorDialog;
-    QString m_codeText;           ///< the snippet the code pane shows, as built
-    QByteArray m_codeInputs;      ///< what m_codeText was built from
+    Kit::TCodeLanguageSwitch *m_codeLanguage = nullptr;
+    QByteArray m_codeInputs;      ///< what the snippets shown were built from
     bool m_updatePending = false; ///< a refresh for auto-zero ticks is posted
 };
 

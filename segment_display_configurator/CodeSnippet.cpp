@@ -1,8 +1,11 @@
 #include "segment_display_configurator/MainDlg.h"
 
+#include "configurator_kit/CppLiterals.h"
 #include "configurator_kit/Format.h"
 #include "configurator_kit/Snippet.h"
 #include "core/Color.h"
+
+#include <QStringList>
 
 namespace SegmentDisplayConfigurator {
 
@@ -85,6 +88,35 @@ QString BuildCodeSnippet(TSegmentDisplay *display)
                                  {u"%DARKCOLOR%", color(design->DarkColor())},
                                  {u"%STYLE%", styleName(design->Style())},
                              });
+}
+
+QString BuildCppSnippet(TSegmentDisplay *display)
+{
+    using namespace Kit;
+    const TDesign *design = display->Design();
+    // One line per setting. Colours are written as stored, so that a
+    // system colour stays one.
+    const QStringList lines = {
+        QStringLiteral("{"),
+        QStringLiteral("  TDesign *Design = SegmentDisplay->Design();"),
+        QStringLiteral("  SegmentDisplay->SetPadding(%1);").arg(CppInt(display->Padding())),
+        QStringLiteral("  SegmentDisplay->SetGapRatio(%1);").arg(CppFloat(display->GapRatio())),
+        QStringLiteral("  SegmentDisplay->SetAlignment(%1);").arg(CppEnum(display->Alignment())),
+        QStringLiteral("  Design->SetModuleRatio(%1);").arg(CppFloat(design->ModuleRatio())),
+        QStringLiteral("  Design->SetSegmentRatio(%1);").arg(CppFloat(design->SegmentRatio())),
+        QStringLiteral("  Design->SetSlitRatio(%1);").arg(CppFloat(design->SlitRatio())),
+        QStringLiteral("  Design->SetTiltRatio(%1);").arg(CppFloat(design->TiltRatio())),
+        QStringLiteral("  Design->SetEdgeRatio(%1);").arg(CppFloat(design->EdgeRatio())),
+        QStringLiteral("  Design->SetDarkVisible(%1);").arg(CppBool(design->DarkVisible())),
+        QStringLiteral("  Design->SetInnerGlow(%1);").arg(CppBool(design->InnerGlow())),
+        QStringLiteral("  Design->SetStyle(%1);").arg(CppEnum(design->Style())),
+        QStringLiteral("  ") + CppColorComment(),
+        QStringLiteral("  Design->SetBackgroundColor(%1);").arg(CppColor(design->BackgroundColor())),
+        QStringLiteral("  Design->SetBrightColor(%1);").arg(CppColor(design->BrightColor())),
+        QStringLiteral("  Design->SetDarkColor(%1);").arg(CppColor(design->DarkColor())),
+        QStringLiteral("}"),
+    };
+    return lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
 }
 
 } // namespace SegmentDisplayConfigurator

@@ -2,6 +2,7 @@
 
 #include "ui_MainDlg.h"
 
+#include "configurator_kit/CodeLanguageSwitch.h"
 #include "configurator_kit/ColorDialog.h"
 #include "configurator_kit/ColorPanel.h"
 #include "configurator_kit/EnterEdit.h"
@@ -13,8 +14,6 @@
 #include "segment_display_configurator/PreviewDlg.h"
 #include "segment_display_configurator/Program.h"
 
-#include <QClipboard>
-#include <QGuiApplication>
 #include <algorithm>
 
 namespace SegmentDisplayConfigurator {
@@ -37,6 +36,8 @@ TMainDialog::TMainDialog(QWidget *parent)
 {
     ui->setupUi(this);
     Kit::SetUpCodePane(ui->EditCode);
+    m_codeLanguage = new Kit::TCodeLanguageSwitch(ui->RadioButtonPascal, ui->RadioButtonCpp, ui->EditCode,
+                                                  ui->ButtonCopy, ui->GroupBoxCode);
     ui->GapRatioFrame->SetCaption(QStringLiteral("Gap Ratio:"));
     ui->ModuleRatioFrame->SetCaption(QStringLiteral("Module Ratio:"));
     ui->SegmentRatioFrame->SetCaption(QStringLiteral("Segment Ratio:"));
@@ -69,7 +70,6 @@ TMainDialog::TMainDialog(QWidget *parent)
     connect(ui->CheckBoxDarkVisible, &QCheckBox::toggled, this, &TMainDialog::checkBoxDarkVisibleChange);
     connect(ui->CheckBoxInnerGlow, &QCheckBox::toggled, this, &TMainDialog::checkBoxInnerGlowChange);
     connect(ui->ComboBoxStyle, &QComboBox::currentIndexChanged, this, &TMainDialog::comboBoxStyleChange);
-    connect(ui->ButtonCopy, &QPushButton::clicked, this, &TMainDialog::buttonCopyClick);
     connect(ui->ButtonExamples, &QPushButton::clicked, this, &TMainDialog::buttonExamplesClick);
 
     // The window keeps its size: the client area it is laid out for, or
@@ -129,7 +129,7 @@ void TMainDialog::DisplayChanged(TSegmentDisplay *)
     Kit::SetPanelColor(ui->PanelBackgroundColor, design->BackgroundColor());
     Kit::SetPanelColor(ui->PanelBrightColor, design->BrightColor());
     Kit::SetPanelColor(ui->PanelDarkColor, design->DarkColor());
-    Kit::ShowCode(ui->EditCode, BuildCodeSnippet(SegmentDisplay()));
+    m_codeLanguage->SetCode(BuildCodeSnippet(SegmentDisplay()), BuildCppSnippet(SegmentDisplay()));
 }
 
 void TMainDialog::comboBoxModulesChange()
@@ -212,7 +212,7 @@ void TMainDialog::comboBoxStyleChange()
 
 void TMainDialog::buttonCopyClick()
 {
-    QGuiApplication::clipboard()->setText(ui->EditCode->toPlainText());
+    m_codeLanguage->Copy();
 }
 
 void TMainDialog::buttonExamplesClick()

@@ -12,6 +12,9 @@
 #include <memory>
 
 class QPushButton;
+namespace Kit {
+class TCodeLanguageSwitch;
+}
 class TColorDialog;
 
 namespace SegmentDisplayConfigurator {
@@ -27,6 +30,11 @@ extern const QString CodeTemplate;
 /// the layout and design of `display`: Pascal source, 18 lines ended by CR LF,
 /// numbers with "." whatever the locale.
 QString BuildCodeSnippet(TSegmentDisplay *display);
+
+/// The same settings as C++ statements on a `TSegmentDisplay *SegmentDisplay`,
+/// through its public API, in a block of their own; one line per setting,
+/// ended by CR LF. Floats read back exactly.
+QString BuildCppSnippet(TSegmentDisplay *display);
 
 /// Items of the alignment box and the alignment each stands for.
 inline constexpr std::array<TSegmentDisplay::TAlignment, 3> IndexToAlignment = {
@@ -46,6 +54,8 @@ public:
     TSegmentDisplay *SegmentDisplay() const { return m_segmentDisplay.Control(); }
     /// The colour dialog of the "..." buttons.
     TColorDialog *ColorDialog() const { return m_colorDialog; }
+    /// The choice between the Pascal and the C++ code.
+    Kit::TCodeLanguageSwitch *CodeLanguage() const { return m_codeLanguage; }
 
     /// Writes every property of the display into its editor and rebuilds the code.
     void DisplayChanged(TSegmentDisplay *sender);
@@ -66,6 +76,7 @@ private:
     std::unique_ptr<Ui::TMainDialog> ui;
     TControlHost<TSegmentDisplay> m_segmentDisplay;
     TColorDialog *m_colorDialog;
+    Kit::TCodeLanguageSwitch *m_codeLanguage;
     bool m_examplesShown = false;
 };
 

@@ -320,7 +320,7 @@ void tst_LedMeterConfigurator::mainWindow()
                             "EditColorNodeLevel", "PanelColorOn",        "PanelColorOff",
                             "ButtonAddColorNode", "ButtonDelColorNode",  "ButtonSimpleScheme",
                             "ButtonSoundScheme",  "ButtonRainbowScheme", "EditCode",
-                            "ButtonCopy"};
+                            "RadioButtonPascal",  "ButtonCopy"};
     QWidget *w = edit("EditBarcount");
     w->setFocus();
     QStringList seen{w->objectName()};
