@@ -1,7 +1,8 @@
 // Every pixel of the LED meter, pinned by reference images: both
 // orientations and styles, the three colour schemes, partly lit bars,
-// negative gaps, segments as long as the bars are wide, a disabled meter, and
-// screens of device pixel ratio 1 and 2.
+// negative gaps, segments as long as the bars are wide, a disabled meter,
+// held peaks and latched clip indicators, and screens of device pixel ratio 1
+// and 2.
 
 #include "controls/LedMeter.h"
 #include "tests/ReferenceImage.h"
@@ -9,6 +10,7 @@
 #include <QApplication>
 
 #include <QtTest>
+#include <limits>
 
 namespace {
 
@@ -28,6 +30,10 @@ struct LedCase
     float minLevel = 0.0f;
     bool enabled = true;
     qreal ratio = 1.0;
+    // Peaks held until reset, from the levels `peaks` written before `levels`.
+    bool peakHold = false;
+    QList<float> peaks{};
+    float clipLevel = std::numeric_limits<float>::quiet_NaN();
 };
 
 } // namespace
@@ -85,6 +91,39 @@ Cases cases()
          .segmentSize = 4,
          .gap = 1,
          .ratio = 2.0});
+    // The top peak lit above a lower level, and a latched clip indicator in
+    // the clip colour at the end of the bar.
+    add(QStringLiteral("peak"), {.levels = {0.3f}, .peakHold = true, .peaks = {0.75f}});
+    add(QStringLiteral("clip"), {.levels = {0.4f}, .peaks = {1.0f}, .clipLevel = 0.9f});
+    add(QStringLiteral("horizontal-peak-clip"),
+        {.size = {100, 46},
+         .orientation = TLedMeter::loHorizontal,
+         .scheme = 2,
+         .levels = {0.2f, 0.5f, 0.3f, 0.1f},
+         .segmentSize = 4,
+         .gap = 1,
+         .peakHold = true,
+         .peaks = {0.6f, 1.0f, 0.8f, 0.95f},
+         .clipLevel = 0.9f});
+    // Bi-directional: the peak on the side of its level, the indicator at
+    // the end of the side that clipped.
+    add(QStringLiteral("bidirectional-peak-clip"),
+        {.size = {46, 100},
+         .style = TLedMeter::lsBiDirectional,
+         .levels = {-0.2f, 0.1f, 0.2f, 0.3f},
+         .segmentSize = 4,
+         .gap = 1,
+         .peakHold = true,
+         .peaks = {-1.0f, -0.6f, 0.7f, 1.0f},
+         .clipLevel = 0.9f});
+    add(QStringLiteral("horizontal-bidirectional-peak-clip"),
+        {.size = {100, 20},
+         .orientation = TLedMeter::loHorizontal,
+         .style = TLedMeter::lsBiDirectional,
+         .levels = {0.1f},
+         .peakHold = true,
+         .peaks = {-0.95f},
+         .clipLevel = 0.9f});
     return cases;
 }
 
@@ -109,6 +148,11 @@ std::unique_ptr<TLedMeter> makeMeter(const LedCase &c)
     meter->SetSegmentSize(c.segmentSize);
     meter->SetGapSize(c.gap);
     meter->SetBarCount(int(c.levels.size()));
+    meter->SetPeakHold(c.peakHold);
+    meter->SetPeakHoldTime(0);
+    meter->SetClipLevel(c.clipLevel);
+    for (int i = 0; i < c.peaks.size(); ++i)
+        meter->SetLevels(i, c.peaks[i]);
     for (int i = 0; i < c.levels.size(); ++i)
         meter->SetLevels(i, c.levels[i]);
     meter->setEnabled(c.enabled);
