@@ -1,9 +1,9 @@
 #include "controls/LedMeter.h"
 
+#include "controls/LedMeterPeaks.h"
 #include "core/EnumValue.h"
 
 #include <QEvent>
-#include <QLayout>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPointer>
@@ -36,10 +36,16 @@ const SchemeNode kRainbow[] = {
 
 } // namespace
 
-TLedMeter::TLedMeter(QWidget *parent) : TGraphicControl(parent)
+TLedMeter::TLedMeter(QWidget *parent) : TGraphicControl(parent), m_peaks(std::make_unique<TLedMeterPeaks>())
 {
+    m_peaks->Resize(1);
+    m_lastAutoZeroTick = m_peaks->Now();
+    m_lastPeakFall = m_lastAutoZeroTick;
     m_levels.assign(1, 0.0f);
     resize(20, 100);
+    // Longer bars show more segments; thicker ones only bigger segments.
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    setAttribute(Qt::WA_WState_OwnSizePolicy, false);
     m_colorNodes = new TColorNodeCollection(this);
     LoadColorScheme(1);
     m_levels.assign(1, 0.0f);
@@ -50,6 +56,7 @@ TLedMeter::~TLedMeter()
     delete m_colorNodes;
     m_colorNodes = nullptr;
     m_autoZeroTimer.reset();
+    m_peakTimer.reset();
 }
 
 float TLedMeter::MaxLevel() const
@@ -87,6 +94,8 @@ void TLedMeter::SetBarCount(int value)
     if (value == BarCount())
         return;
     m_levels.resize(size_t(value), 0.0f);
+    m_peaks->Resize(value);
+    updateGeometry();
     Changed();
 }
 
@@ -96,6 +105,7 @@ void TLedMeter::SetSegmentSize(int value)
     if (value == m_segmentSize)
         return;
     m_segmentSize = value;
+    updateGeometry();
     Changed();
 }
 
@@ -104,6 +114,7 @@ void TLedMeter::SetGapSize(int value)
     if (value == m_gapSize)
         return;
     m_gapSize = value;
+    updateGeometry();
     Changed();
 }
 
@@ -113,11 +124,15 @@ void TLedMeter::SetOrientation(TOrientation value)
         return;
     m_orientation = value;
     resize(height(), width());
-    // A layout that places the meter decides its size again at once.
-    if (QWidget *parent = parentWidget(); parent && parent->layout() && parent->layout()->indexOf(this) >= 0) {
-        parent->layout()->invalidate();
-        parent->layout()->activate();
+    // A layout that places the meter gives it a size anew: the hint is
+    // transposed, and so is the policy unless the user chose one.
+    if (!testAttribute(Qt::WA_WState_OwnSizePolicy)) {
+        QSizePolicy policy = sizePolicy();
+        policy.transpose();
+        setSizePolicy(policy);
+        setAttribute(Qt::WA_WState_OwnSizePolicy, false);
     }
+    updateGeometry();
     Changed();
 }
 
@@ -126,6 +141,7 @@ void TLedMeter::SetStyle(TStyle value)
     if (value == m_style || !DisplayControls::IsEnumValue(value))
         return;
     m_style = value;
+    updateGeometry();
     Changed();
 }
 
@@ -140,6 +156,7 @@ void TLedMeter::SetAutoZero(bool value)
             const QScopedValueRollback ticking(m_autoZeroTicking, true);
             AutoZeroTimer();
         });
+        m_lastAutoZeroTick = m_peaks->Now();
         timer->start();
         m_autoZeroTimer = std::move(timer);
     } else {
@@ -155,6 +172,8 @@ void TLedMeter::SetAutoZeroInterval(int value)
     m_autoZeroInterval = value;
     if (m_autoZeroTimer)
         m_autoZeroTimer->setInterval(value);
+    if (m_peakTimer)
+        m_peakTimer->setInterval(value);
 }
 
 float TLedMeter::Levels(int index) const
@@ -166,12 +185,19 @@ void TLedMeter::SetLevels(int index, float value)
 {
     if (index < 0 || index >= BarCount())
         return;
+    const bool clipped = takeLevel(index, value);
     float &level = m_levels[size_t(index)];
-    if (value == level) // a NaN never equals
+    if (value == level) { // a NaN never equals
+        if (clipped)
+            emit OnClip(this, index);
         return;
+    }
     level = value;
     startAutoZero();
+    startPeakFall(index);
     levelsChanged();
+    if (clipped)
+        emit OnClip(this, index);
 }
 
 void TLedMeter::LoadColorScheme(int scheme)
@@ -223,8 +249,10 @@ void TLedMeter::levelsChanged()
 
 void TLedMeter::startAutoZero()
 {
-    if (m_autoZeroTimer && !m_autoZeroTimer->isActive())
+    if (m_autoZeroTimer && !m_autoZeroTimer->isActive()) {
+        m_lastAutoZeroTick = m_peaks->Now();
         m_autoZeroTimer->start();
+    }
 }
 
 void TLedMeter::resizeEvent(QResizeEvent *event)
@@ -278,6 +306,7 @@ void TLedMeter::updateLayout()
             m_offColors[k] = DisplayControls::ColorToQColor(node->OffColor());
         }
     }
+    m_peaks->ClipQColor = DisplayControls::ColorToQColor(m_peaks->ClipColor);
 }
 
 void TLedMeter::paintEvent(QPaintEvent *event)
@@ -305,8 +334,17 @@ void TLedMeter::paintEvent(QPaintEvent *event)
     const QColor *onColors = m_onColors.data();
     const QColor *offColors = m_offColors.data();
     const int center = g.CenterSegment();
+    const TLedMeterPeaks &peaks = *m_peaks;
+    const bool peakHold = peaks.PeakHold;
+    const bool clipOn = peaks.ClipOn();
     for (int b = bars.First; b < bars.Last; ++b) {
         const float level = m_levels[size_t(b)];
+        // The peak segment is lit besides those the level lights; a latched
+        // clip indicator takes the end segment of its side.
+        const int peak = peakHold ? g.PeakSegment(peaks.Peak(b)) : -1;
+        const quint8 clip = clipOn ? peaks.Clip(b) : quint8(TLedMeterPeaks::csNone);
+        const int clipAbove = clip & TLedMeterPeaks::csAbove ? g.ClipSegment(false) : -1;
+        const int clipBelow = clip & TLedMeterPeaks::csBelow ? g.ClipSegment(true) : -1;
         const qint64 across = g.BarStart(b);
         const qint64 a0 = std::max(across, acrossLow);
         const qint64 a1 = std::min(across + g.BarWidth(), acrossHigh);
@@ -318,8 +356,10 @@ void TLedMeter::paintEvent(QPaintEvent *event)
             const qint64 s1 = std::min(along + g.SegmentSize(), alongHigh);
             if (s0 >= s1)
                 return;
-            const bool lit = enabled && g.Lights(k, segmentLevels[k], level);
-            const QColor &color = lit ? onColors[k] : offColors[k];
+            const bool lit = enabled && (k == peak || g.Lights(k, segmentLevels[k], level));
+            const QColor &color = enabled && (k == clipAbove || k == clipBelow) ? peaks.ClipQColor
+                : lit                                                           ? onColors[k]
+                                                                                : offColors[k];
             if (vertical)
                 painter.fillRect(QRect(int(a0), int(s0), int(a1 - a0), int(s1 - s0)), color);
             else
@@ -350,12 +390,24 @@ void TLedMeter::AutoZeroTimer()
 {
     updateLayout();
     int count = BarCount();
+    // With a fall rate the step is the rate times the time since the last
+    // tick: the same fall per second at any interval. No time, no step.
+    const float fallRate = m_peaks->FallRate;
+    float rateStep = 0.0f;
+    if (fallRate > 0.0f) {
+        const qint64 now = m_peaks->Now();
+        const qint64 since = m_lastAutoZeroTick;
+        m_lastAutoZeroTick = now;
+        if (now <= since)
+            return;
+        rateStep = fallRate * (float(double(now) - double(since)) / 1000.0f);
+    }
     // A level that a step cannot move towards rest (a NaN, an infinite
     // level, a step of 0 or less, or one too small against the level to
     // change it in single precision) goes to rest at once, so that every
     // level reaches rest and the timer stops.
     if (m_style == lsNormal) {
-        const float step = LevelRange() / 10.0f;
+        const float step = fallRate > 0.0f ? rateStep : LevelRange() / 10.0f;
         const float rest = m_minLevel;
         // Handlers of OnChange may change the bar count: it is read anew.
         for (int i = 0; i < BarCount(); ++i) {
@@ -372,7 +424,7 @@ void TLedMeter::AutoZeroTimer()
             SetLevels(i, v);
         }
     } else {
-        const float step = LevelRange() / 20.0f;
+        const float step = fallRate > 0.0f ? rateStep : LevelRange() / 20.0f;
         for (int i = 0; i < BarCount(); ++i) {
             const float level = m_levels[size_t(i)];
             if (level == 0.0f) {

@@ -9,10 +9,13 @@
 #include "core/GraphicControl.h"
 
 #include <QColor>
+#include <functional>
 #include <memory>
 #include <vector>
 
 class QTimer;
+class TLedMeterPeaks;
+struct TLedMeterPeakFall;
 
 /// An LED bar meter.
 ///
@@ -67,6 +70,22 @@ class DISPLAYCONTROLSLEDMETER_EXPORT TLedMeter : public TGraphicControl
     Q_PROPERTY(float MaxLevel READ MaxLevel)
     /// MaxLevel - MinLevel.
     Q_PROPERTY(float LevelRange READ LevelRange)
+    /// Each bar also lights the segment of its highest recent level.
+    Q_PROPERTY(bool PeakHold READ PeakHold WRITE SetPeakHold)
+    /// Milliseconds a peak stays before it falls; 0: until ResetPeaks.
+    Q_PROPERTY(int PeakHoldTime READ PeakHoldTime WRITE SetPeakHoldTime)
+    /// A level that reaches it latches its bar's clip indicator; NaN: off.
+    Q_PROPERTY(double ClipLevel READ ClipLevel WRITE SetClipLevel)
+    /// The colour of a latched clip indicator, $BBGGRR. Qt Designer edits it
+    /// as ClipQColor.
+    Q_PROPERTY(TGraphicsColor ClipColor READ ClipColor WRITE SetClipColor DESIGNABLE false)
+    /// ClipColor as a QColor, for Qt Designer's colour editor.
+    Q_PROPERTY(QColor ClipQColor READ ClipQColor WRITE SetClipQColor)
+    /// A mouse press on the meter clears the clip indicators.
+    Q_PROPERTY(bool ClipResetOnClick READ ClipResetOnClick WRITE SetClipResetOnClick)
+    /// Level units per second by which auto-zero lowers the levels, and
+    /// released peaks fall; 0: auto-zero's step of the scale per tick.
+    Q_PROPERTY(double FallRate READ FallRate WRITE SetFallRate)
     /// The built-in colour scheme the nodes hold: 0 Simple, 1 Sound, 2
     /// Rainbow, -1 when they hold none of them. Writing 0, 1 or 2 loads that
     /// scheme (LoadColorScheme); other values are ignored. This is what Qt
@@ -94,6 +113,8 @@ public:
     /// The most segments a bar has; the rest of a longer bar stays empty
     /// margin, like the remainder of the segment division.
     static constexpr int MaxSegmentCount = 65536;
+    /// The clip colour of a new meter: red.
+    static constexpr TGraphicsColor DefaultClipColor = 0x0000FF;
 
     /// A 20 x 100 meter: one vertical bar at level 0, segment size 8, gap 2,
     /// normal style, minimum level 0, the Sound colour scheme, no auto-zero
@@ -113,6 +134,12 @@ public:
     int AutoZeroInterval() const { return m_autoZeroInterval; }
     float MaxLevel() const;
     float LevelRange() const;
+    bool PeakHold() const;
+    int PeakHoldTime() const;
+    float ClipLevel() const;
+    TGraphicsColor ClipColor() const;
+    bool ClipResetOnClick() const;
+    float FallRate() const;
 
     /// Copies the nodes of `value` (the collection's Assign); null is ignored.
     void SetColorNodes(const TColorNodeCollection *value);
@@ -124,7 +151,10 @@ public:
     /// Negative values give 0.
     void SetSegmentSize(int value);
     void SetGapSize(int value);
-    /// Also swaps width and height. Values outside TOrientation are ignored.
+    /// Also swaps width and height, transposes the size policy (unless one
+    /// was set explicitly) and tells the layout that the size hint changed,
+    /// as QProgressBar::setOrientation does. Values outside TOrientation are
+    /// ignored.
     void SetOrientation(TOrientation value);
     /// Values outside TStyle are ignored.
     void SetStyle(TStyle value);
@@ -132,12 +162,34 @@ public:
     void SetAutoZero(bool value);
     /// Negative values are refused (ignored). Fires no OnChange.
     void SetAutoZeroInterval(int value);
+    /// Switching it either way clears the peaks.
+    void SetPeakHold(bool value);
+    /// Negative values give 0.
+    void SetPeakHoldTime(int value);
+    /// Bi-directional style compares magnitudes: a bar clips when its level
+    /// reaches |value| or falls to -|value|. NaN switches the indicator off
+    /// and clears it; any other value keeps latched indicators.
+    void SetClipLevel(float value);
+    void SetClipColor(TGraphicsColor value);
+    void SetClipResetOnClick(bool value);
+    /// Negative values and NaN are refused (ignored).
+    void SetFallRate(float value);
+
+    /// The peak of a bar: the level it holds, or falls from (in
+    /// bi-directional style the level of the largest magnitude, with its
+    /// sign). NaN while the bar has none (PeakHold off, or since ResetPeaks)
+    /// and for an index out of range.
+    Q_INVOKABLE float Peak(int index) const;
+    /// Whether a bar's clip indicator is latched; false out of range.
+    Q_INVOKABLE bool Clipped(int index) const;
 
     /// The level of a bar; an index out of range reads 0.
     float Levels(int index) const;
     /// Sets a bar's level unless it equals the stored one (a NaN always
     /// differs): switches the auto-zero timer on when it exists and fires
-    /// OnChange. An index out of range is ignored.
+    /// OnChange. An index out of range is ignored. Also an equal level
+    /// raises the peak (and starts its hold anew) or latches the clip
+    /// indicator; OnClip then fires after OnChange.
     void SetLevels(int index, float value);
 
     /// The bar, segment and level at the point (x, y) in client coordinates
@@ -158,6 +210,11 @@ public:
     /// LoadColorScheme(scheme) for 0, 1 and 2; other values are ignored.
     void SetColorScheme(int scheme);
 
+    /// ClipColor as an opaque QColor (ColorToQColor); setting one drops the
+    /// alpha.
+    QColor ClipQColor() const { return DisplayControls::ColorToQColor(ClipColor()); }
+    void SetClipQColor(const QColor &value) { SetClipColor(DisplayControls::QColorToColor(value)); }
+
     /// \name Qt-style setters
     /// What uic calls for the properties a Designer form sets: setX(v) is
     /// SetX(v).
@@ -172,10 +229,24 @@ public:
     void setAutoZero(bool value) { SetAutoZero(value); }
     void setAutoZeroInterval(int value) { SetAutoZeroInterval(value); }
     void setColorScheme(int scheme) { SetColorScheme(scheme); }
+    void setPeakHold(bool value) { SetPeakHold(value); }
+    void setPeakHoldTime(int value) { SetPeakHoldTime(value); }
+    void setClipLevel(float value) { SetClipLevel(value); }
+    void setClipQColor(const QColor &value) { SetClipQColor(value); }
+    void setClipResetOnClick(bool value) { SetClipResetOnClick(value); }
+    void setFallRate(float value) { SetFallRate(value); }
     ///@}
 
     /// Marks the layout stale, requests a repaint and fires OnChange.
     void Changed();
+
+    /// Bars 20 pixels thick with 10 segments each (11 in bi-directional
+    /// style), with their gaps, across and along the orientation: a new
+    /// meter's 20 x 100. The size policy is Preferred across the bars and
+    /// Expanding along them.
+    QSize sizeHint() const override;
+    /// Bars 4 pixels thick with 2 segments each (3 in bi-directional style).
+    QSize minimumSizeHint() const override;
 
     /// One tick of the auto-zero timer (the timer calls it; so may a test).
     void AutoZeroTimer();
@@ -186,14 +257,24 @@ public:
     /// its callers (a direct call of AutoZeroTimer is a caller's).
     bool AutoZeroTicking() const { return m_autoZeroTicking; }
 
+public slots:
+    /// Clears every bar's peak.
+    void ResetPeaks();
+    /// Clears every bar's clip indicator.
+    void ResetClip();
+
 signals:
     /// After every change of a property, a level or the colour nodes.
     void OnChange(TLedMeter *Sender);
+    /// A bar's clip indicator latched: once until it is reset.
+    void OnClip(TLedMeter *Sender, int BarIndex);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;
+    /// Clears the clip indicators first when ClipResetOnClick is set.
+    void mousePressEvent(QMouseEvent *event) override;
 
     /// Brings the layout (the geometry and the colours of the segments) up
     /// to date when it is stale or the size has changed. Painting, LevelAt
@@ -206,11 +287,29 @@ protected:
     /// The colour node of each segment in the layout as last computed.
     const std::vector<int> &segmentNodes() const { return m_nodeIndex; }
 
+    /// Replaces the monotonic clock (milliseconds) that times peak holds
+    /// and FallRate; null restores the default, a QElapsedTimer.
+    void setClock(std::function<qint64()> clock);
+    /// One tick of the peak timer, which runs while a peak waits for its
+    /// hold to end or falls (the timer calls it; so may a test).
+    void peakFallTimer();
+    /// The peak timer while one runs or waits, else null.
+    QTimer *peakTimerObject() const { return m_peakTimer.get(); }
+
 private:
     void startAutoZero();
     /// Repaints and fires OnChange without touching the layout (a level
     /// change: the layout does not depend on the levels).
     void levelsChanged();
+    /// Peak and clip of a level written to `bar`; true when the clip
+    /// indicator of the bar latched.
+    bool takeLevel(int bar, float value);
+    /// Starts the peak timer when the peak of `bar` will fall.
+    void startPeakFall(int bar);
+    /// How released peaks fall now.
+    TLedMeterPeakFall peakFallSettings() const;
+    /// Repaints one segment, or all of the meter while the layout is stale.
+    void updateSegment(int bar, int segment);
 
     TColorNodeCollection *m_colorNodes = nullptr;
     float m_minLevel = 0.0f;
@@ -232,6 +331,11 @@ private:
     std::unique_ptr<QTimer> m_autoZeroTimer;
     int m_autoZeroInterval = 50;
     bool m_autoZeroTicking = false;
+    qint64 m_lastAutoZeroTick = 0;
+
+    std::unique_ptr<TLedMeterPeaks> m_peaks;
+    std::unique_ptr<QTimer> m_peakTimer;
+    qint64 m_lastPeakFall = 0;
 };
 
 using TOrientation = TLedMeter::TOrientation;

@@ -4,6 +4,7 @@
 #include "core/IntegerMath.h"
 
 #include <algorithm>
+#include <cmath>
 
 using DisplayControls::FloorDiv;
 
@@ -135,4 +136,50 @@ float TLedMeterGeometry::SegmentLevel(int segment) const
 bool TLedMeterGeometry::IsLit(int segment, float level) const
 {
     return segment >= 0 && segment < m_segmentCount && Lights(segment, SegmentLevel(segment), level);
+}
+
+QRect TLedMeterGeometry::SegmentClientRect(int bar, int segment) const
+{
+    if (bar < 0 || bar >= m_barCount || segment < 0 || segment >= m_segmentCount)
+        return {};
+    const TSegmentRect r = SegmentRect(bar, segment);
+    const qint64 left = std::max<qint64>(r.Left, 0);
+    const qint64 top = std::max<qint64>(r.Top, 0);
+    const qint64 right = std::min<qint64>(r.Right, m_clientSize.width());
+    const qint64 bottom = std::min<qint64>(r.Bottom, m_clientSize.height());
+    if (left >= right || top >= bottom)
+        return {};
+    return QRect(int(left), int(top), int(right - left), int(bottom - top));
+}
+
+int TLedMeterGeometry::PeakSegment(float level) const
+{
+    if (std::isnan(level) || m_segmentCount <= 0)
+        return -1;
+    // The segments from `start` outwards to `end` (exclusive, one past the
+    // far end in the direction `dir`): with a step of 0 or more those that
+    // `level` lights form an unbroken run from the start, so that the last
+    // of them is found by bisection. A negative step (a scale upside down)
+    // lights a run from the far end instead, and a NaN step none at all.
+    const bool down = m_biDirectional && level < 0.0f;
+    const int start = m_biDirectional ? m_center : 0;
+    const int dir = down ? -1 : 1;
+    const int far = down ? 0 : m_segmentCount - 1;
+    auto lit = [&](int k) { return Lights(k, SegmentLevel(k), level); };
+    if (far == start)
+        return start;
+    if (!(m_levelStep >= 0.0f))
+        return lit(far) ? far : start;
+    // Invariant: the segment `lo` steps out is lit, `hi` steps out is not
+    // (or lies past the far end).
+    int lo = 0;
+    int hi = (far - start) * dir + 1;
+    while (hi - lo > 1) {
+        const int mid = lo + (hi - lo) / 2;
+        if (lit(start + mid * dir))
+            lo = mid;
+        else
+            hi = mid;
+    }
+    return start + lo * dir;
 }

@@ -4,6 +4,7 @@
 
 #include "controls/DisplayControlsLedMeterExport.h"
 #include <QPoint>
+#include <QRect>
 #include <QSize>
 #include <QtGlobal>
 
@@ -99,6 +100,11 @@ public:
     /// The rectangle of segment `segment` of bar `bar`.
     TSegmentRect SegmentRect(int bar, int segment) const;
 
+    /// The part of segment `segment` of bar `bar` that lies in the client
+    /// area, for repainting that segment alone; empty for indices out of
+    /// range and for segments wholly outside the client area.
+    QRect SegmentClientRect(int bar, int segment) const;
+
     /// The bars that may meet the band from `low` up to, not including,
     /// `high` across the bars (x when vertical, y when horizontal); a few
     /// more at the ends do no harm. Bars that lie on top of each other (a
@@ -136,6 +142,16 @@ public:
             return true;
         return segment > m_center ? segmentLevel <= level : segmentLevel >= level;
     }
+
+    /// The segment that a peak at `level` lights besides those its bar's
+    /// level lights: of the segments `level` lights, the one furthest from
+    /// segment 0 (normal style) or, on the level's side, from the centre
+    /// (bi-directional). -1 for a NaN, which stands for no peak.
+    int PeakSegment(float level) const;
+
+    /// The segment that shows a latched clip indicator: the far end of the
+    /// bar, and in bi-directional style for a clip below zero the near end.
+    int ClipSegment(bool below) const { return m_biDirectional && below ? 0 : m_segmentCount - 1; }
 
 private:
     QSize m_clientSize;

@@ -9,6 +9,7 @@
 #include "core/Rounding.h"
 
 #include <QMetaMethod>
+#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
@@ -92,11 +93,25 @@ std::vector<bool> coveredModules(const QList<TModule> &modules, const QRect &cli
     return covered;
 }
 
+// The device pixel ratio of what the painter really paints on. Under
+// QWidget::render (and grab) the painter is redirected: its device() is the
+// widget, whose ratio is the screen's, while the pixels land in the target
+// image, which may have another ratio.
+qreal targetPixelRatio(const QPainter &painter)
+{
+    const QPaintEngine *engine = painter.paintEngine();
+    const QPaintDevice *device = engine && engine->paintDevice() ? engine->paintDevice() : painter.device();
+    const qreal dpr = device ? device->devicePixelRatioF() : 1.0;
+    return dpr > 0 ? dpr : 1.0;
+}
+
 } // namespace
 
 TSegmentDisplay::TSegmentDisplay(QWidget *parent) : TGraphicControl(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Maximum);
+    setAttribute(Qt::WA_WState_OwnSizePolicy, false);
     m_design = new TDesign(this);
     m_alignment = taRightJustify;
     resize(124, 48);
@@ -283,7 +298,7 @@ void TSegmentDisplay::drawModules(QPainter &painter, const TSegmentLayout &layou
     // which is shared, not copied).
     const QList<TModule> &modules = layout.Modules;
     const QByteArray text = m_text;
-    const qreal dpr = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    const qreal dpr = targetPixelRatio(painter);
     // A module that is painted over entirely is not drawn, but it still takes
     // its characters, and OnDrawSegments is still asked for its "?".
     const std::vector<bool> covered = coveredModules(modules, clip);
@@ -334,9 +349,24 @@ bool TSegmentDisplay::queryDrawSegments(TSegments &segments)
     return true;
 }
 
+QSize TSegmentDisplay::sizeForModuleHeight(int moduleHeight) const
+{
+    // A negative padding lets the modules reach beyond the edges, as it does
+    // at any size; the control keeps at least one pixel.
+    const qint64 padding = m_padding;
+    const qint64 height = std::clamp<qint64>(moduleHeight + 2 * padding, 1, QWIDGETSIZE_MAX);
+    const qint64 width = measure(clampFar(height - 2 * padding)).Width + 2 * padding;
+    return QSize(int(std::clamp<qint64>(width, 1, QWIDGETSIZE_MAX)), int(height));
+}
+
 QSize TSegmentDisplay::sizeHint() const
 {
-    const int h = height() > 0 ? height() : 48;
-    const qint64 width = measure(clampFar(qint64(h) - 2 * qint64(m_padding))).Width;
-    return QSize(clampFar(std::max<qint64>(width + 2 * qint64(m_padding), 0)), h);
+    // A new display's modules (48 pixels less the padding), or two lines of
+    // a large font, so that the digits are never smaller than its text.
+    return sizeForModuleHeight(std::max(40, 2 * fontMetrics().height()));
+}
+
+QSize TSegmentDisplay::minimumSizeHint() const
+{
+    return sizeForModuleHeight(fontMetrics().height());
 }

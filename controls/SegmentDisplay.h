@@ -109,8 +109,15 @@ public:
     void SetPadding(int value);
     void SetGapRatio(float value);
 
-    /// The width the modules need at the current height, with the padding.
+    /// The modules 40 pixels high (those of a new display), or twice the
+    /// height of a line of the font when that is more, with the padding
+    /// around them: a new display's 124 x 48. The size policy lets the display grow wider (the
+    /// block is placed by Alignment) but not higher than this: the modules
+    /// grow with the height, and a layout that gave more height without the
+    /// width to match would cut them off.
     QSize sizeHint() const override;
+    /// The modules as high as a line of the font, with the padding.
+    QSize minimumSizeHint() const override;
 
     /// \name The design as flat properties
     /// Design()->X() and Design()->SetX(v) under the names DesignX; colours
@@ -196,6 +203,8 @@ private:
 
     /// Measures every module type for the module height; no module placed.
     TSegmentLayout measure(int moduleHeight) const;
+    /// The size that shows the modules at the given height in full.
+    QSize sizeForModuleHeight(int moduleHeight) const;
     void drawModules(QPainter &painter, const TSegmentLayout &layout, const QRect &clip);
     /// Asks OnDrawSegments for the segments of the "?" at SymbolIndex. False,
     /// and segments untouched, when nothing is connected to it.

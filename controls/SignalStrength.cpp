@@ -6,6 +6,8 @@
 TSignalStrength::TSignalStrength(QWidget *parent) : TGraphicControl(parent)
 {
     resize(32, 32);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    setAttribute(Qt::WA_WState_OwnSizePolicy, false);
 }
 
 void TSignalStrength::SetBarCount(int value)
@@ -14,6 +16,7 @@ void TSignalStrength::SetBarCount(int value)
         return;
     m_barCount = value;
     invalidateGeometry();
+    updateGeometry();
     Changed();
 }
 
@@ -51,6 +54,7 @@ void TSignalStrength::SetGapSize(int value)
         return;
     m_gapSize = value;
     invalidateGeometry();
+    updateGeometry();
     Changed();
 }
 

@@ -108,6 +108,13 @@ public:
     /// BarCount. A NaN level or bound gives 0.
     int LitCount() const;
 
+    /// Bars 6 pixels wide with their gaps, 32 pixels high (higher for more
+    /// than 16 bars: 2 pixels per bar). The size policy is Preferred both
+    /// ways: the bars fill whatever size the control gets.
+    QSize sizeHint() const override;
+    /// Bars 2 pixels wide, 8 pixels high (1 pixel per bar for more than 8).
+    QSize minimumSizeHint() const override;
+
 signals:
     /// After every accepted property change, after the repaint request.
     void OnChanged(TSignalStrength *sender);

@@ -9,7 +9,10 @@ class TestLedMeter : public TLedMeter
 public:
     using TLedMeter::layoutGeometry;
     using TLedMeter::layoutStale;
+    using TLedMeter::peakFallTimer;
+    using TLedMeter::peakTimerObject;
     using TLedMeter::segmentNodes;
+    using TLedMeter::setClock;
     using TLedMeter::TLedMeter;
     using TLedMeter::updateLayout;
 };

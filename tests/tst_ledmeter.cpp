@@ -406,7 +406,8 @@ void tst_LedMeter::orientationSwapsSize()
     QVERIFY(QTest::qWaitForWindowExposed(&parent));
     QCOMPARE(placed->geometry(), QRect(10, 10, 40, 180));
     placed->SetOrientation(TLedMeter::loHorizontal);
-    QCOMPARE(placed->geometry(), QRect(10, 10, 40, 180));
+    // The layout places it again once it serves the request for a new layout.
+    QTRY_COMPARE(placed->geometry(), QRect(10, 10, 40, 180));
 }
 
 void tst_LedMeter::unchangedValuesFireNothing_data()

@@ -213,7 +213,6 @@ void tst_SegmentReference::renderedAtRatio2()
     ReferenceImage::Options render;
     render.Route = QStringLiteral("render");
     render.MayUpdate = false;
-    QEXPECT_FAIL("", "QWidget::render draws the modules at ratio 1 and scales them up", Abort);
     DC_COMPARE_REFERENCE(image, reference, render);
 }
 
