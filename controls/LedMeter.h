@@ -75,14 +75,17 @@ class DISPLAYCONTROLSLEDMETER_EXPORT TLedMeter : public TGraphicControl
     /// Milliseconds a peak stays before it falls; 0: until ResetPeaks.
     Q_PROPERTY(int PeakHoldTime READ PeakHoldTime WRITE SetPeakHoldTime)
     /// A level that reaches it latches its bar's clip indicator; NaN: off.
-    Q_PROPERTY(float ClipLevel READ ClipLevel WRITE SetClipLevel)
-    /// The colour of a latched clip indicator, $BBGGRR.
-    Q_PROPERTY(TGraphicsColor ClipColor READ ClipColor WRITE SetClipColor)
+    Q_PROPERTY(double ClipLevel READ ClipLevel WRITE SetClipLevel)
+    /// The colour of a latched clip indicator, $BBGGRR. Qt Designer edits it
+    /// as ClipQColor.
+    Q_PROPERTY(TGraphicsColor ClipColor READ ClipColor WRITE SetClipColor DESIGNABLE false)
+    /// ClipColor as a QColor, for Qt Designer's colour editor.
+    Q_PROPERTY(QColor ClipQColor READ ClipQColor WRITE SetClipQColor)
     /// A mouse press on the meter clears the clip indicators.
     Q_PROPERTY(bool ClipResetOnClick READ ClipResetOnClick WRITE SetClipResetOnClick)
     /// Level units per second by which auto-zero lowers the levels, and
     /// released peaks fall; 0: auto-zero's step of the scale per tick.
-    Q_PROPERTY(float FallRate READ FallRate WRITE SetFallRate)
+    Q_PROPERTY(double FallRate READ FallRate WRITE SetFallRate)
     /// The built-in colour scheme the nodes hold: 0 Simple, 1 Sound, 2
     /// Rainbow, -1 when they hold none of them. Writing 0, 1 or 2 loads that
     /// scheme (LoadColorScheme); other values are ignored. This is what Qt
@@ -207,6 +210,11 @@ public:
     /// LoadColorScheme(scheme) for 0, 1 and 2; other values are ignored.
     void SetColorScheme(int scheme);
 
+    /// ClipColor as an opaque QColor (ColorToQColor); setting one drops the
+    /// alpha.
+    QColor ClipQColor() const { return DisplayControls::ColorToQColor(ClipColor()); }
+    void SetClipQColor(const QColor &value) { SetClipColor(DisplayControls::QColorToColor(value)); }
+
     /// \name Qt-style setters
     /// What uic calls for the properties a Designer form sets: setX(v) is
     /// SetX(v).
@@ -221,6 +229,12 @@ public:
     void setAutoZero(bool value) { SetAutoZero(value); }
     void setAutoZeroInterval(int value) { SetAutoZeroInterval(value); }
     void setColorScheme(int scheme) { SetColorScheme(scheme); }
+    void setPeakHold(bool value) { SetPeakHold(value); }
+    void setPeakHoldTime(int value) { SetPeakHoldTime(value); }
+    void setClipLevel(float value) { SetClipLevel(value); }
+    void setClipQColor(const QColor &value) { SetClipQColor(value); }
+    void setClipResetOnClick(bool value) { SetClipResetOnClick(value); }
+    void setFallRate(float value) { SetFallRate(value); }
     ///@}
 
     /// Marks the layout stale, requests a repaint and fires OnChange.

@@ -130,6 +130,12 @@ void tst_DesignerForm::ledMeter()
     QCOMPARE(meter->ColorScheme(), 2);
     QCOMPARE(meter->ColorNodes()->Count(), 6);
     QCOMPARE(meter->ColorNodes()->Items(0)->OnColor(), TGraphicsColor(0xFF00FF));
+    QCOMPARE(meter->PeakHold(), true);
+    QCOMPARE(meter->PeakHoldTime(), 1500);
+    QCOMPARE(meter->ClipLevel(), 0.9f);
+    QCOMPARE(meter->ClipColor(), TGraphicsColor(0xFF00FF));
+    QCOMPARE(meter->ClipResetOnClick(), true);
+    QCOMPARE(meter->FallRate(), 2.5f);
     // The form set MinLevel, which the bi-directional style reads as -MaxLevel.
     QCOMPARE(meter->MinLevel(), -1.0f);
     TLedMeter normal;

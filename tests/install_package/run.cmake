@@ -48,7 +48,7 @@ endfunction()
 # Build the outside projects with the compiler, generator, build type and
 # compiler launcher (ccache) of the built tree, and with its Qt when that came
 # from outside the default search paths. The list holds no prefix path.
-set(consumer_options)
+set(consumer_base_options)
 file(STRINGS ${BUILD_DIR}/CMakeCache.txt cache_lines
   REGEX "^(CMAKE_CXX_COMPILER|CMAKE_CXX_COMPILER_LAUNCHER|CMAKE_GENERATOR|CMAKE_BUILD_TYPE|Qt6_DIR):[A-Z]+=")
 foreach(line IN LISTS cache_lines)
@@ -56,9 +56,9 @@ foreach(line IN LISTS cache_lines)
   set(name ${CMAKE_MATCH_1})
   set(value "${CMAKE_MATCH_2}")
   if(name STREQUAL "CMAKE_GENERATOR")
-    list(APPEND consumer_options -G "${value}")
+    list(APPEND consumer_base_options -G "${value}")
   elseif(NOT value STREQUAL "" AND NOT value MATCHES "-NOTFOUND$")
-    list(APPEND consumer_options "-D${name}=${value}")
+    list(APPEND consumer_base_options "-D${name}=${value}")
   endif()
 endforeach()
 
@@ -130,7 +130,7 @@ function(check_consumer prefix label standard)
   set(build ${WORK_DIR}/consumer-${label}-cxx${standard})
   run_step("Configuring the C++${standard} consumer of the ${label} package"
     ${CMAKE_COMMAND} -S ${SOURCE_DIR}/tests/install_package/consumer -B ${build}
-    ${consumer_options} -DCMAKE_PREFIX_PATH=${prefix} -DCONSUMER_CXX_STANDARD=${standard})
+    ${consumer_base_options} -DCMAKE_PREFIX_PATH=${prefix} -DCONSUMER_CXX_STANDARD=${standard})
   run_step("Building the C++${standard} consumer of the ${label} package" ${CMAKE_COMMAND} --build ${build})
   run_step("Running the C++${standard} consumer of the ${label} package" ${build}/consumer)
 endfunction()
@@ -153,13 +153,13 @@ check_consumer(${static_prefix} static 20)
 # its window is closed, so it is not run).
 run_step("Configuring the example program"
   ${CMAKE_COMMAND} -S ${SOURCE_DIR}/examples/three_controls -B ${WORK_DIR}/consumer-example
-  ${consumer_options} -DCMAKE_PREFIX_PATH=${static_prefix})
+  ${consumer_base_options} -DCMAKE_PREFIX_PATH=${static_prefix})
 run_step("Building the example program" ${CMAKE_COMMAND} --build ${WORK_DIR}/consumer-example)
 
 # The shared package: the libraries built again (ccache makes a rebuild
 # cheap), kept between runs so that only what changed is rebuilt.
 run_step("Configuring the shared build in ${shared_build}"
-  ${CMAKE_COMMAND} -S ${SOURCE_DIR} -B ${shared_build} ${consumer_options}
+  ${CMAKE_COMMAND} -S ${SOURCE_DIR} -B ${shared_build} ${consumer_base_options}
   -DBUILD_SHARED_LIBS=ON -DBUILD_TESTING=OFF -DDC_BUILD_BENCH=OFF -DDC_BUILD_PROGRAMS=OFF
   -DDC_BUILD_DESIGNER_PLUGIN=OFF -DCMAKE_COMPILE_WARNING_AS_ERROR=ON)
 cmake_host_system_information(RESULT cores QUERY NUMBER_OF_LOGICAL_CORES)
@@ -176,12 +176,18 @@ message(STATUS "The installed package builds and runs outside projects, static a
 # More checks against the installed package may live in snippets.cmake. It is
 # included here, with these variables set:
 #   SOURCE_DIR, BUILD_DIR, WORK_DIR  as given to this script;
-#   static_prefix    the prefix holding the static package (the built tree);
+#   prefix, static_prefix  the prefix holding the static package (the built
+#                    tree, with the tree's own options);
 #   shared_prefix    the prefix holding the shared package;
-#   consumer_options the options for configuring an outside project the way
-#                    the consumers are (generator, compiler, launcher, build
-#                    type, Qt): add -DCMAKE_PREFIX_PATH=<one of the prefixes>;
+#   consumer_options the options for configuring an outside project against
+#                    the static package the way the consumers are configured:
+#                    generator, compiler, launcher (ccache), build type, Qt,
+#                    and -DCMAKE_PREFIX_PATH=<static_prefix>;
+#   consumer_base_options  the same without the prefix path, for the shared
+#                    package (add -DCMAKE_PREFIX_PATH=<shared_prefix>);
 # and the function run_step(<description> <command>...) above.
+set(prefix ${static_prefix})
+set(consumer_options ${consumer_base_options} -DCMAKE_PREFIX_PATH=${static_prefix})
 if(EXISTS ${SOURCE_DIR}/tests/install_package/snippets.cmake)
   include(${SOURCE_DIR}/tests/install_package/snippets.cmake)
 endif()

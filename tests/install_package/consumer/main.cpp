@@ -7,6 +7,7 @@
 #include "controls/LedMeter.h"
 #include "controls/SegmentDisplay.h"
 #include "controls/SignalStrength.h"
+#include "core/Exceptions.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -44,8 +45,8 @@ constexpr int IsSystemColor = 0, ColorToRGB = 0, ColorToQColor = 0, ColorToOpaqu
 namespace {
 
 /// The three controls side by side in a box layout, shown at the window's own
-/// size hint: each is visible inside the window, and gets at least the size
-/// it asks for.
+/// size hint: each asks for a size, is visible inside the window, and gets at
+/// least the size it asks for.
 bool checkLayout()
 {
     QWidget window;
@@ -60,10 +61,6 @@ bool checkLayout()
     window.resize(window.sizeHint());
     QApplication::processEvents();
 
-    if (!display->sizeHint().isValid()) {
-        std::fprintf(stderr, "the segment display has no size hint\n");
-        return false;
-    }
     bool ok = true;
     const QWidget *controls[] = {display, meter, signal};
     for (const QWidget *control : controls) {
@@ -74,12 +71,16 @@ bool checkLayout()
             std::fprintf(stderr, "%s is not shown inside its window\n", name);
             ok = false;
         }
+        if (!hint.isValid() || hint.isEmpty()) {
+            std::fprintf(stderr, "%s has no size hint\n", name);
+            ok = false;
+        }
         if (hint.isValid() && (geometry.width() < hint.width() || geometry.height() < hint.height())) {
             std::fprintf(stderr, "%s got %d x %d, less than its size hint %d x %d\n", name, geometry.width(),
                          geometry.height(), hint.width(), hint.height());
             ok = false;
         }
-        if (hint.isValid() && geometry.isEmpty()) {
+        if (geometry.isEmpty()) {
             std::fprintf(stderr, "%s got no room\n", name);
             ok = false;
         }
