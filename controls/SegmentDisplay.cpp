@@ -1,6 +1,7 @@
 #include "controls/SegmentDisplay.h"
 
 #include "controls/segmentdisplay/DoubleDotModuleType.h"
+#include "controls/segmentdisplay/ModuleImageCache.h"
 #include "controls/segmentdisplay/ModuleTypes.h"
 #include "controls/segmentdisplay/SegmentLayout.h"
 #include "controls/segmentdisplay/SevenSegmentDotModuleType.h"
@@ -127,6 +128,10 @@ TSegmentDisplay::TSegmentDisplay(QWidget *parent) : TGraphicControl(parent)
     m_moduleTypes.push_back(std::move(digit));
     m_moduleTypes.push_back(std::make_unique<TDoubleDotModuleType>(m_design));
     m_moduleTypes.push_back(std::make_unique<TSpacerModuleType>(m_design));
+    m_imageCache = std::make_unique<TModuleImageCache>();
+    for (size_t k = 0; k < m_moduleTypes.size(); ++k)
+        if (auto *type = dynamic_cast<TBitmapModuleType *>(m_moduleTypes[k].get()))
+            type->SetImageCache(m_imageCache.get(), int(k));
 
     SetModules(QStringLiteral("8.8.8.8."));
     m_text = QByteArray(4, ' ');
@@ -136,6 +141,7 @@ TSegmentDisplay::~TSegmentDisplay()
 {
     m_moduleKinds.clear();
     m_moduleTypes.clear();
+    m_imageCache.reset();
     delete m_design;
     m_design = nullptr;
 }
@@ -302,6 +308,8 @@ void TSegmentDisplay::drawModules(QPainter &painter, const TSegmentLayout &layou
     // A module that is painted over entirely is not drawn, but it still takes
     // its characters, and OnDrawSegments is still asked for its "?".
     const std::vector<bool> covered = coveredModules(modules, clip);
+    m_imageCache->BeginPaint(TModuleImageContext::Of(*m_design, layout.ModuleHeight, layout.TypeWidths.constData(),
+                                                     layout.TypeWidths.size(), dpr));
 
     // The text is right-aligned on the modules: the last character goes to
     // the last module, and each module takes one character, or two when its

@@ -16,6 +16,7 @@
 
 class TModuleType;
 class T7SegModuleType;
+class TModuleImageCache;
 struct TSegmentLayout;
 
 /// A segment display.
@@ -197,6 +198,8 @@ protected:
     /// While painting: the 1-based position in Text of the character being
     /// drawn (0 once the text is used up).
     int SymbolIndex() const { return m_symbolIndex; }
+    /// The finished module images kept from paint to paint.
+    TModuleImageCache *ImageCache() const { return m_imageCache.get(); }
 
 private:
     friend class T7SegModuleType;
@@ -220,6 +223,7 @@ private:
     int m_padding = 4;
     float m_gapRatio = 0.0f;
     TDesign *m_design = nullptr;
+    std::unique_ptr<TModuleImageCache> m_imageCache;
 };
 
 using TAlignment = TSegmentDisplay::TAlignment;

@@ -3,6 +3,7 @@
 
 #include "controls/SegmentDisplay.h"
 #include "controls/segmentdisplay/DoubleDotModuleType.h"
+#include "controls/segmentdisplay/ModuleImageCache.h"
 #include "controls/segmentdisplay/ModuleTypes.h"
 #include "controls/segmentdisplay/SegmentLayout.h"
 #include "controls/segmentdisplay/SevenSegmentDotModuleType.h"
@@ -15,6 +16,7 @@ class TestSegmentDisplay : public TSegmentDisplay
 {
 public:
     using TSegmentDisplay::Arrange;
+    using TSegmentDisplay::ImageCache;
     using TSegmentDisplay::ModuleTypes;
     using TSegmentDisplay::SymbolIndex;
     using TSegmentDisplay::TSegmentDisplay;

@@ -52,11 +52,15 @@ QImage render(TSegmentDisplay &display, const QRect &region, qreal dpr)
 
 enum class TExpect { Clipping, NoClipping, Either };
 
-// Renders once with clipping and once without; both must be the same.
+// Renders once with clipping and once without; both must be the same. Both
+// draw every module: the display's kept module images are dropped first.
 void compareClippedWithUnclipped(TSegmentDisplay &display, const QRect &region, qreal dpr, TExpect expect)
 {
+    constexpr auto imageCache = &TestSegmentDisplay::ImageCache;
+    (display.*imageCache)()->Clear();
     TModuleBitmap::SetClipOutlines(false);
     const QImage unclipped = render(display, region, dpr);
+    (display.*imageCache)()->Clear();
     TModuleBitmap::SetClipOutlines(true);
     const int before = TModuleBitmap::ClippedOutlines();
     const QImage clipped = render(display, region, dpr);

@@ -32,10 +32,18 @@ void TDoubleDotModuleType::SetSize(const QSize &size)
 bool TDoubleDotModuleType::DrawSymbol(char ch)
 {
     if (ch == ':')
-        drawDots(m_design->BrightColor());
+        m_face = kLit;
     else if (ch == ' ' && m_design->DarkVisible())
-        drawDots(m_design->DarkColor());
+        m_face = kUnlit;
     return false;
+}
+
+void TDoubleDotModuleType::DrawFace()
+{
+    if (m_face == kLit)
+        drawDots(m_design->BrightColor());
+    else if (m_face == kUnlit)
+        drawDots(m_design->DarkColor());
 }
 
 void TDoubleDotModuleType::drawDots(TGraphicsColor color)

@@ -38,7 +38,14 @@ public:
     /// The dots of the last SetSize.
     const TColonDots &Dots() const { return m_dots; }
 
+protected:
+    void DrawFace() override;
+
 private:
+    // The face: both dots lit, or both unlit.
+    static constexpr quint32 kLit = 1;
+    static constexpr quint32 kUnlit = 2;
+
     void drawDots(TGraphicsColor color);
 
     TColonDots m_dots;

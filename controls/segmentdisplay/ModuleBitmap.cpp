@@ -93,7 +93,7 @@ void TModuleBitmap::SetWindow(const QRect &window, qreal devicePixelRatio)
     // window that fits uses their top-left part; only a larger window, a new
     // pixel ratio or a new module size reallocates.
     if (m_image.width() < pixels.width() || m_image.height() < pixels.height() || m_image.devicePixelRatio() != dpr) {
-        m_image = QImage(pixels.expandedTo(m_image.size()), QImage::Format_ARGB32_Premultiplied);
+        m_image = QImage(pixels.expandedTo(m_image.size()), QImage::Format_RGB32);
         m_image.setDevicePixelRatio(dpr);
     }
     if (m_image.isNull())
@@ -190,13 +190,26 @@ void TModuleBitmap::Draw(QPainter &painter, int x, int y)
     if (IsEmpty())
         return;
     endPainting();
-    // The window's pixels at the image's top left, copied opaque.
-    const qreal dpr = m_image.devicePixelRatio();
-    const QRectF from(0, 0, m_window.width() * dpr, m_window.height() * dpr);
+    DrawPixels(painter, m_image, m_window.translated(x, y));
+}
+
+void TModuleBitmap::DrawPixels(QPainter &painter, const QImage &pixels, const QRect &target)
+{
+    // The window's pixels lie at the image's top left; they are copied opaque.
+    const qreal dpr = pixels.devicePixelRatio();
+    const QRectF from(0, 0, target.width() * dpr, target.height() * dpr);
     const QPainter::CompositionMode mode = painter.compositionMode();
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawImage(QRectF(x + m_window.x(), y + m_window.y(), m_window.width(), m_window.height()), m_image, from);
+    painter.drawImage(QRectF(target), pixels, from);
     painter.setCompositionMode(mode);
+}
+
+QImage TModuleBitmap::WindowPixels()
+{
+    if (IsEmpty())
+        return QImage();
+    endPainting();
+    return m_image.copy(pixelWindow());
 }
 
 QPainter &TModuleBitmap::painter(qreal dx, qreal dy)

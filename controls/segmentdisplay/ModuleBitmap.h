@@ -60,6 +60,12 @@ public:
     /// Copies the window onto the painter's device, the module's top-left
     /// corner at (x, y), replacing the pixels there.
     void Draw(QPainter &painter, int x, int y);
+    /// Copies `pixels` (a window's pixels, as WindowPixels gives them) onto
+    /// the painter's device at `target`, the window's place on the device.
+    static void DrawPixels(QPainter &painter, const QImage &pixels, const QRect &target);
+
+    /// A copy of the window's pixels alone, at the bitmap's pixel ratio.
+    QImage WindowPixels();
 
     /// The pixels; the window is their top-left part (for inspection).
     const QImage &Image() const { return m_image; }

@@ -1,6 +1,7 @@
 #include "controls/segmentdisplay/ModuleTypes.h"
 
 #include "controls/SegmentDesign.h"
+#include "controls/segmentdisplay/ModuleImageCache.h"
 
 void TModuleType::SetVisibleArea(const QRect &, const QRect &, qreal)
 {}
@@ -29,10 +30,28 @@ void TBitmapModuleType::SetVisibleArea(const QRect &moduleRect, const QRect &vis
 
 void TBitmapModuleType::Clear()
 {
-    m_bitmap.Fill(m_design->BackgroundColor());
+    m_face = 0;
 }
 
 void TBitmapModuleType::PaintTo(QPainter &painter, const QRect &rect)
 {
+    if (m_bitmap.IsEmpty())
+        return;
+    const QRect target = m_bitmap.Window().translated(rect.topLeft());
+    if (m_cache) {
+        const QImage *pixels = m_cache->Find(m_kind, m_face, m_bitmap.Window());
+        if (!pixels) {
+            m_bitmap.Fill(m_design->BackgroundColor());
+            DrawFace();
+            pixels = m_cache->Insert(m_kind, m_face, m_bitmap.Window(), m_bitmap.WindowPixels());
+        }
+        if (pixels) {
+            TModuleBitmap::DrawPixels(painter, *pixels, target);
+            return;
+        }
+    } else {
+        m_bitmap.Fill(m_design->BackgroundColor());
+        DrawFace();
+    }
     m_bitmap.Draw(painter, rect.x(), rect.y());
 }

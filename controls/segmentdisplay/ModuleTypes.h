@@ -13,6 +13,7 @@
 
 class QPainter;
 class TDesign;
+class TModuleImageCache;
 
 /// The kind of a module: its code in the Modules string, its width, and how
 /// it draws a character.
@@ -72,18 +73,32 @@ public:
 
 /// Base of the drawn module types: draws into an off-screen bitmap that is
 /// copied onto the control.
+///
+/// Clear and DrawSymbol only note what the module shows, as a face: a code of
+/// the type's own, equal for modules whose pixels are equal (at the same
+/// design, size and window). PaintTo copies the image of that face from the
+/// image cache, or draws the face (DrawFace) when the cache has none.
 class TBitmapModuleType : public TModuleType
 {
 public:
     using TModuleType::TModuleType;
+
+    /// Keeps finished modules in `cache` under `kind`, the type's place among
+    /// its display's types; without a cache every module is drawn.
+    void SetImageCache(TModuleImageCache *cache, int kind)
+    {
+        m_cache = cache;
+        m_kind = kind;
+    }
 
     /// The module-ratio width.
     int CalcWidth(int height) const override;
     /// Sizes the bitmap and takes the drawing sizes for the module height.
     void SetSize(const QSize &size) override;
     void SetVisibleArea(const QRect &moduleRect, const QRect &visible, qreal devicePixelRatio) override;
-    /// Fills the module with the background colour.
+    /// Starts a module that shows nothing but the background.
     void Clear() override;
+    /// Copies the module's face, drawn or from the cache, onto the painter.
     void PaintTo(QPainter &painter, const QRect &rect) override;
     bool IsOpaque() const override { return true; }
 
@@ -91,7 +106,18 @@ public:
     /// The drawing sizes of the last SetSize.
     const TModuleMetrics &Metrics() const { return m_metrics; }
 
+    /// What the module shows since the last Clear.
+    quint32 Face() const { return m_face; }
+
 protected:
+    /// Draws the face onto the bitmap, which holds the background.
+    virtual void DrawFace() = 0;
+
     TModuleBitmap m_bitmap;
     TModuleMetrics m_metrics;
+    quint32 m_face = 0;
+
+private:
+    TModuleImageCache *m_cache = nullptr;
+    int m_kind = 0;
 };

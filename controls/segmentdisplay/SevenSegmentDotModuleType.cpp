@@ -50,7 +50,6 @@ void T7SegDotModuleType::Clear()
 
 bool T7SegDotModuleType::DrawSymbol(char ch)
 {
-    const float radius = m_point.Size * 0.5f;
     if (m_pointPending) {
         // The point is lit already; this character is the digit to its left.
         DrawDigit(ch);
@@ -58,12 +57,22 @@ bool T7SegDotModuleType::DrawSymbol(char ch)
         return false;
     }
     if (ch == '.' || ch == ',') {
-        m_bitmap.FillEllipse(m_point.X, m_point.Y, radius, radius, m_design->BrightColor());
+        m_face |= kPointLit;
         m_pointPending = true;
         return true;
     }
     DrawDigit(ch);
     // The unlit point shows whether or not unlit segments do.
-    m_bitmap.FillEllipse(m_point.X, m_point.Y, radius, radius, m_design->DarkColor());
+    m_face |= kPointUnlit;
     return false;
+}
+
+void T7SegDotModuleType::DrawFace()
+{
+    const float radius = m_point.Size * 0.5f;
+    if (m_face & kPointLit)
+        m_bitmap.FillEllipse(m_point.X, m_point.Y, radius, radius, m_design->BrightColor());
+    T7SegModuleType::DrawFace();
+    if (m_face & kPointUnlit)
+        m_bitmap.FillEllipse(m_point.X, m_point.Y, radius, radius, m_design->DarkColor());
 }

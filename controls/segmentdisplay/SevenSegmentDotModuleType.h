@@ -37,7 +37,14 @@ public:
     /// The point of the last SetSize.
     const TDecimalPoint &Point() const { return m_point; }
 
+protected:
+    void DrawFace() override;
+
 private:
+    // The face: the digit's, and the point lit before it or unlit after it.
+    static constexpr quint32 kPointLit = 1u << 9;
+    static constexpr quint32 kPointUnlit = 1u << 10;
+
     bool m_pointPending = false;
     TDecimalPoint m_point;
 };

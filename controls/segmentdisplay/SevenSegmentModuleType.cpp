@@ -60,25 +60,33 @@ bool T7SegModuleType::DrawSymbol(char ch)
 
 void T7SegModuleType::DrawDigit(char ch)
 {
-    // One glow gradient per character, shared by its segments.
-    std::optional<TRadialGradient> glow;
-    if (m_design->InnerGlow() && !m_bitmap.IsEmpty())
-        glow.emplace(m_design->BrightColor(), m_design->BackgroundColor(), QPointF(1.2, 1.2));
-
     const unsigned char code = static_cast<unsigned char>(ch);
     TSegments lit;
     if (code < 32) {
         return;
     } else if (ch == ' ') {
-        drawSegments({}, nullptr);
+        m_face |= kDigitDrawn;
     } else if (ch == '-') {
-        drawSegments({TSegments::SegG}, glow ? &*glow : nullptr);
+        m_face |= kDigitDrawn | TSegments({TSegments::SegG}).Mask();
     } else if (SegmentsOfCharacter(ch, lit)) {
-        drawSegments(lit, glow ? &*glow : nullptr);
+        m_face |= kDigitDrawn | (lit.Mask() & 0x7F);
     } else if (ch == '?') {
+        // Asked on every paint, whether or not the module is seen.
         if (m_display && m_display->queryDrawSegments(lit))
-            drawSegments(lit, glow ? &*glow : nullptr);
+            m_face |= kDigitDrawn | (lit.Mask() & 0x7F);
     }
+}
+
+void T7SegModuleType::DrawFace()
+{
+    if (!(m_face & kDigitDrawn))
+        return;
+    const TSegments lit = TSegments::FromMask(m_face & 0x7F);
+    // One glow gradient per character, shared by its segments.
+    std::optional<TRadialGradient> glow;
+    if (m_design->InnerGlow() && !lit.IsEmpty())
+        glow.emplace(m_design->BrightColor(), m_design->BackgroundColor(), QPointF(1.2, 1.2));
+    drawSegments(lit, glow ? &*glow : nullptr);
 }
 
 void T7SegModuleType::drawSegments(TSegments lit, const TRadialGradient *glow)

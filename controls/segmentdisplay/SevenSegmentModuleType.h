@@ -41,8 +41,12 @@ public:
     static bool SegmentsOfCharacter(char ch, TSegments &segments);
 
 protected:
-    /// Draws the character as a plain digit does.
+    /// Takes the character as a plain digit does.
     void DrawDigit(char ch);
+    void DrawFace() override;
+
+    // The face: the lit segments (bits 0 to 6) of a drawn digit.
+    static constexpr quint32 kDigitDrawn = 1u << 8;
 
 private:
     void drawSegments(TSegments lit, const SegmentDrawing::TRadialGradient *glow);

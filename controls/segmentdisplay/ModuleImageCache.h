@@ -1,0 +1,113 @@
+#pragma once
+// Finished module images, kept from paint to paint so that a module that
+// shows what it showed before is copied, not drawn again.
+
+#include <QHash>
+#include <QImage>
+#include <QList>
+#include <QRect>
+
+#include <array>
+#include <list>
+
+class TDesign;
+
+/// What decides the pixels of every module of one paint besides what each
+/// module shows: the design, the module height, the width of every module
+/// type and the device pixel ratio. Floats are compared by their bits.
+struct TModuleImageContext
+{
+    static constexpr int kMaxTypes = 8;
+    std::array<quint32, 14 + kMaxTypes> Words{};
+
+    static TModuleImageContext Of(const TDesign &design, int moduleHeight, const int *typeWidths, qsizetype typeCount,
+                                  qreal dpr);
+    friend bool operator==(const TModuleImageContext &, const TModuleImageContext &) = default;
+};
+
+/// Module images keyed by what decides their pixels: the paint's context
+/// (TModuleImageContext), the module type, what the module shows (a code of
+/// the type's own) and the part of the module that is drawn. The images are
+/// opaque RGB32, the format that copies fastest onto a window.
+///
+/// The cache is sized by memory: when an image would take it past its budget,
+/// the images used least recently go. An image larger than the whole budget
+/// is not kept; a budget of 0 keeps nothing.
+class TModuleImageCache
+{
+public:
+    static constexpr qsizetype DefaultBudget = 4 * 1024 * 1024;
+
+    TModuleImageCache();
+    ~TModuleImageCache();
+    TModuleImageCache(const TModuleImageCache &) = delete;
+    TModuleImageCache &operator=(const TModuleImageCache &) = delete;
+
+    /// The most bytes the images may take; lowering it lets images go at once.
+    void SetBudget(qsizetype bytes);
+    qsizetype Budget() const { return m_budget; }
+    /// The bytes the kept images take, with their bookkeeping.
+    qsizetype Bytes() const { return m_bytes; }
+    int Count() const { return int(m_entries.size()); }
+    /// How many Find calls found an image, and how many did not.
+    qint64 Hits() const { return m_hits; }
+    qint64 Misses() const { return m_misses; }
+
+    /// Starts a paint: the images found and kept until the next call belong
+    /// to this context.
+    void BeginPaint(const TModuleImageContext &context);
+
+    /// The image of a module of type `kind` showing `face`, drawn for the
+    /// part `window` (module coordinates) of it; null when none is kept.
+    const QImage *Find(int kind, quint32 face, const QRect &window);
+    /// Keeps `image` (the window's pixels, and nothing else) for that module, if the budget allows; returns
+    /// the kept image, or null.
+    const QImage *Insert(int kind, quint32 face, const QRect &window, const QImage &image);
+
+    /// Lets every image go.
+    void Clear();
+
+    /// How many caches exist (for tests: a control frees its cache).
+    static int LiveCaches();
+
+private:
+    struct Key
+    {
+        int Context;
+        int Kind;
+        quint32 Face;
+        QRect Window;
+        friend bool operator==(const Key &, const Key &) = default;
+        friend size_t qHash(const Key &key, size_t seed = 0)
+        {
+            return qHashMulti(seed, key.Context, key.Kind, key.Face, key.Window.x(), key.Window.y(), key.Window.width(),
+                              key.Window.height());
+        }
+    };
+    struct Entry
+    {
+        Key EntryKey;
+        QImage Image;
+        qsizetype Bytes;
+    };
+    struct Context
+    {
+        TModuleImageContext Value;
+        int Id;
+        int Entries;
+    };
+
+    void evict(qsizetype needed);
+    void erase(std::list<Entry>::iterator entry);
+    void dropUnusedContexts();
+
+    qsizetype m_budget = DefaultBudget;
+    qsizetype m_bytes = 0;
+    std::list<Entry> m_entries; // most recently used first
+    QHash<Key, std::list<Entry>::iterator> m_index;
+    QList<Context> m_contexts;
+    int m_current = -1; // index into m_contexts
+    int m_nextId = 0;
+    qint64 m_hits = 0;
+    qint64 m_misses = 0;
+};
