@@ -63,18 +63,6 @@ void TLedMeterPeaks::ClearClips()
     std::fill(m_clips.begin(), m_clips.end(), quint8(csNone));
 }
 
-void TLedMeterPeaks::TakePeak(int bar, float level, bool biDirectional, qint64 now)
-{
-    if (std::isnan(level))
-        return;
-    float &peak = m_peaks[size_t(bar)];
-    const bool reaches = std::isnan(peak) || (biDirectional ? std::fabs(level) >= std::fabs(peak) : level >= peak);
-    if (!reaches)
-        return;
-    peak = level;
-    m_holdStart[size_t(bar)] = now;
-}
-
 quint8 TLedMeterPeaks::TakeClip(int bar, float level, bool biDirectional)
 {
     if (!ClipOn() || std::isnan(level))
@@ -273,8 +261,9 @@ bool TLedMeter::takeLevel(int bar, float value)
 {
     TLedMeterPeaks &peaks = *m_peaks;
     const bool biDirectional = m_style == lsBiDirectional;
-    if (peaks.PeakHold)
-        peaks.TakePeak(bar, value, biDirectional, peaks.Now());
+    // The clock is read only for a peak that starts its hold.
+    if (peaks.PeakHold && peaks.ReachesPeak(bar, value, biDirectional))
+        peaks.TakePeak(bar, value, peaks.Now());
     if (!peaks.ClipOn())
         return false;
     const quint8 before = peaks.Clip(bar);

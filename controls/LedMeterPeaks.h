@@ -68,10 +68,21 @@ public:
     /// TClipSide bits of `bar`.
     quint8 Clip(int bar) const { return m_clips[size_t(bar)]; }
 
-    /// A level written to `bar` at `now`: a level that reaches the peak (in
-    /// bi-directional style: its magnitude reaches the peak's) becomes the
-    /// peak and starts its hold anew. A NaN is ignored.
-    void TakePeak(int bar, float level, bool biDirectional, qint64 now);
+    /// Whether a level written to `bar` reaches its peak (in bi-directional
+    /// style: its magnitude reaches the peak's), so that it becomes the peak
+    /// (TakePeak). A NaN never does; any other level reaches no peak.
+    bool ReachesPeak(int bar, float level, bool biDirectional) const
+    {
+        const float peak = m_peaks[size_t(bar)];
+        return !std::isnan(level) &&
+            (std::isnan(peak) || (biDirectional ? std::fabs(level) >= std::fabs(peak) : level >= peak));
+    }
+    /// Makes `level` the peak of `bar`, held from `now`.
+    void TakePeak(int bar, float level, qint64 now)
+    {
+        m_peaks[size_t(bar)] = level;
+        m_holdStart[size_t(bar)] = now;
+    }
     /// A level written to `bar`: latches the clip flag of the side it
     /// reaches the clip level on (bi-directional: |level| >= |ClipLevel|).
     /// Returns the sides newly latched. A NaN latches nothing.

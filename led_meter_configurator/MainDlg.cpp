@@ -15,6 +15,7 @@
 #include <QPainter>
 #include <QStyledItemDelegate>
 #include <cmath>
+#include <limits>
 
 namespace LedMeterConfigurator {
 
@@ -41,6 +42,15 @@ QByteArray snippetInputs(const TLedMeter *meter)
         add(nodes->Items(i)->Level());
     }
     return inputs;
+}
+
+// The clip level typed into its editor: blank text switches the indicator
+// off; anything else is a number as in the other editors.
+Kit::TConversion<float> clipLevelFromText(const QString &text)
+{
+    if (text.trimmed().isEmpty())
+        return {std::numeric_limits<float>::quiet_NaN(), {}};
+    return Kit::StrToSingle(text);
 }
 
 // Draws the items of the colour-node list through the dialog (owner-drawn
@@ -109,6 +119,12 @@ TMainDialog::TMainDialog(QWidget *parent)
         }
     });
 
+    // Peaks and clip.
+    Kit::ApplyOnEnter(ui->EditPeakHoldTime, Kit::StrToInt, meter, &TLedMeter::SetPeakHoldTime);
+    Kit::ApplyOnEnter(ui->EditClipLevel, clipLevelFromText, meter, &TLedMeter::SetClipLevel);
+    Kit::ApplyOnEnter(ui->EditFallRate, Kit::StrToSingle, meter, &TLedMeter::SetFallRate);
+    ui->EditClipLevel->setPlaceholderText(tr("off"));
+
     connect(ui->RadioButtonNormal, &QRadioButton::clicked, this, &TMainDialog::RadioButtonNormalClick);
     connect(ui->RadioButtonBiDirectional, &QRadioButton::clicked, this, &TMainDialog::RadioButtonNormalClick);
     connect(ui->RadioButtonVertical, &QRadioButton::clicked, this, &TMainDialog::RadioButtonVerticalClick);
@@ -124,6 +140,8 @@ TMainDialog::TMainDialog(QWidget *parent)
     connect(ui->CheckBoxAutoZero, &QCheckBox::clicked, this, &TMainDialog::CheckBoxAutoZeroClick);
     connect(ui->ButtonRamp, &QPushButton::clicked, this, &TMainDialog::ButtonRampClick);
     connect(ui->ButtonSinus, &QPushButton::clicked, this, &TMainDialog::ButtonSinusClick);
+    connect(ui->CheckBoxPeakHold, &QCheckBox::clicked, this, &TMainDialog::CheckBoxPeakHoldClick);
+    connect(ui->PanelClipColor, &TColorPanel::OnClick, this, &TMainDialog::PanelClipColorClick);
 
     Kit::FitToFont(this);
     Kit::MoveOnScreen(this, QPoint(672, 416));
@@ -185,6 +203,11 @@ void TMainDialog::UpdateControls()
     ui->EditLevel->setText(FormatLevel(meter->Level()));
     ui->CheckBoxAutoZero->setChecked(meter->AutoZero());
     ui->EditAutoZeroInterval->setText(QString::number(meter->AutoZeroInterval()));
+    ui->CheckBoxPeakHold->setChecked(meter->PeakHold());
+    ui->EditPeakHoldTime->setText(QString::number(meter->PeakHoldTime()));
+    ui->EditClipLevel->setText(std::isnan(meter->ClipLevel()) ? QString() : FormatLevel(meter->ClipLevel()));
+    ui->PanelClipColor->SetColor(meter->ClipColor());
+    ui->EditFallRate->setText(FormatLevel(meter->FallRate()));
     updateCode();
 }
 
@@ -323,6 +346,8 @@ void TMainDialog::CheckBoxAutoZeroClick()
 void TMainDialog::ButtonRampClick()
 {
     TLedMeter *meter = LedMeter();
+    // Each run shows the clip indicators latch anew.
+    meter->ResetClip();
     const int n = meter->BarCount();
     for (int i = 0; i < n; ++i)
         meter->SetLevels(i, float(n - i) * meter->LevelRange() / float(n) + meter->MinLevel());
@@ -332,6 +357,7 @@ void TMainDialog::ButtonSinusClick()
 {
     constexpr double twoPi = 6.283185307179586;
     TLedMeter *meter = LedMeter();
+    meter->ResetClip();
     const int n = meter->BarCount();
     const double range = meter->LevelRange();
     if (meter->Style() == TLedMeter::lsNormal) {
@@ -342,6 +368,21 @@ void TMainDialog::ButtonSinusClick()
         for (int i = 0; i < n; ++i)
             meter->SetLevels(i, Kit::ToSingle(range * std::sin(i * twoPi / n) * 0.5));
     }
+}
+
+void TMainDialog::CheckBoxPeakHoldClick()
+{
+    LedMeter()->SetPeakHold(ui->CheckBoxPeakHold->isChecked());
+}
+
+void TMainDialog::PanelClipColorClick()
+{
+    const QPointer<TLedMeter> meter = LedMeter();
+    if (!meter)
+        return;
+    m_colorDialog->SetColor(meter->ClipColor());
+    if (m_colorDialog->Execute(this) && meter)
+        meter->SetClipColor(m_colorDialog->Color());
 }
 
 void TMainDialog::ButtonCopyClick()

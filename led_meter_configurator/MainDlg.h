@@ -83,6 +83,9 @@ public:
     void CheckBoxAutoZeroClick();
     void ButtonRampClick();
     void ButtonSinusClick();
+    void CheckBoxPeakHoldClick();
+    /// Lets the user pick the clip colour.
+    void PanelClipColorClick();
     void ButtonCopyClick();
     /// Refreshes the dialog (UpdateControls): at once for every change but
     /// the meter's own auto-zero ticks, which are followed once per turn of

@@ -1,7 +1,7 @@
 // The LED meter configurator, driven through its real dialogs: the forms as
 // CreateForms makes them, found by objectName; the snippet; every editor with
 // good and bad text; the colour-node list and its buttons; Ramp, Sinus and
-// auto-zero; the mouse on the meter; the preview's layout; and closing the
+// auto-zero; the peak and clip editors; the mouse on the meter; the preview's layout; and closing the
 // windows in either order.
 
 #include "LocaleScope.h"
@@ -188,6 +188,13 @@ private slots:
     void sinus();
     void rampWithAutoZero();
 
+    void peakEditorsAtStart();
+    void peakHoldCheckBox();
+    void clipLevelOff();
+    void clipColourPanel();
+    void rampAndSinusLatchTheClip();
+    void peaksLeaveThePascalSnippet();
+
     void mouseClicks();
     void mouseDrags();
     void mouseOnTwoBars();
@@ -289,6 +296,7 @@ void tst_LedMeterConfigurator::mainWindow()
         {"GroupBoxOrientation", "Orientation", {8, 296, 185, 80}},
         {"GroupBoxLevel", "Level", {8, 384, 184, 152}},
         {"GroupBoxColorNodes", "Color Nodes", {200, 8, 128, 368}},
+        {"GroupBoxPeaks", "Peaks and Clip", {200, 384, 128, 152}},
         {"GroupBoxCode", "PASCAL Code", {342, 5, 496, 531}},
     };
     for (const Group &g : groups) {
@@ -320,7 +328,9 @@ void tst_LedMeterConfigurator::mainWindow()
                             "EditColorNodeLevel", "PanelColorOn",        "PanelColorOff",
                             "ButtonAddColorNode", "ButtonDelColorNode",  "ButtonSimpleScheme",
                             "ButtonSoundScheme",  "ButtonRainbowScheme", "EditCode",
-                            "RadioButtonPascal",  "ButtonCopy"};
+                            "RadioButtonPascal",  "ButtonCopy",          "CheckBoxPeakHold",
+                            "EditPeakHoldTime",   "EditClipLevel",       "PanelClipColor",
+                            "EditFallRate"};
     QWidget *w = edit("EditBarcount");
     w->setFocus();
     QStringList seen{w->objectName()};
@@ -486,6 +496,19 @@ void tst_LedMeterConfigurator::editors_data()
     // the editor.
     QTest::newRow("interval, negative") << QByteArray("EditAutoZeroInterval") << "-5" << QByteArray("AutoZeroInterval")
                                         << QVariant(50) << "-5";
+    QTest::newRow("peak hold time") << QByteArray("EditPeakHoldTime") << "250" << QByteArray("PeakHoldTime")
+                                    << QVariant(250) << "250";
+    QTest::newRow("peak hold time, negative")
+        << QByteArray("EditPeakHoldTime") << "-40" << QByteArray("PeakHoldTime") << QVariant(0) << "0";
+    QTest::newRow("clip level") << QByteArray("EditClipLevel") << "0.9" << QByteArray("ClipLevel") << QVariant(0.9f)
+                                << "0.90";
+    QTest::newRow("clip level, negative")
+        << QByteArray("EditClipLevel") << "-3" << QByteArray("ClipLevel") << QVariant(-3.0f) << "-3.00";
+    QTest::newRow("fall rate") << QByteArray("EditFallRate") << "20" << QByteArray("FallRate") << QVariant(20.0f)
+                               << "20.00";
+    // A negative fall rate is refused, like a negative interval.
+    QTest::newRow("fall rate, negative") << QByteArray("EditFallRate") << "-1" << QByteArray("FallRate")
+                                         << QVariant(0.0f) << "-1";
     // Enter on the keypad works like Return.
     QTest::newRow("bar count, keypad Enter")
         << QByteArray("EditBarcount") << "4 enter" << QByteArray("BarCount") << QVariant(4) << "4";
@@ -534,6 +557,20 @@ void tst_LedMeterConfigurator::badText_data()
           QStringLiteral("1e39"), QStringLiteral("-1e39"), QStringLiteral("1,5"), longText}) {
         QTest::addRow("EditMinLevel \"%s\"", qPrintable(t.left(12)))
             << QByteArray("EditMinLevel") << t << QStringLiteral("\"%1\" is an invalid float").arg(t);
+    }
+    // Blank text in the clip level switches the indicator off: no error.
+    for (const QString &t : {QStringLiteral("abc"), QStringLiteral("nan"), QStringLiteral("1e39"),
+                             QStringLiteral("1,5"), QString(), longText}) {
+        for (const char *e : {"EditClipLevel", "EditFallRate"}) {
+            if (t.isEmpty() && QByteArray(e) == "EditClipLevel")
+                continue;
+            QTest::addRow("%s \"%s\"", e, qPrintable(t.left(12)))
+                << QByteArray(e) << t << QStringLiteral("\"%1\" is an invalid float").arg(t);
+        }
+    }
+    for (const QString &t : {QString(), QStringLiteral("abc"), QStringLiteral("1.5"), QStringLiteral("2147483648")}) {
+        QTest::addRow("EditPeakHoldTime \"%s\"", qPrintable(t))
+            << QByteArray("EditPeakHoldTime") << t << QStringLiteral("\"%1\" is an invalid integer").arg(t);
     }
 }
 
@@ -920,6 +957,135 @@ void tst_LedMeterConfigurator::rampWithAutoZero()
     QTRY_VERIFY(!meter()->AutoZeroTimerObject()->isActive());
     for (int i = 0; i < 3; ++i)
         QCOMPARE(meter()->Levels(i), 0.0f);
+}
+
+void tst_LedMeterConfigurator::peakEditorsAtStart()
+{
+    QVERIFY(!control<QCheckBox>("CheckBoxPeakHold")->isChecked());
+    QCOMPARE(control<QCheckBox>("CheckBoxPeakHold")->text(), QStringLiteral("Peak Hold"));
+    QCOMPARE(edit("EditPeakHoldTime")->text(), QStringLiteral("1000"));
+    QCOMPARE(edit("EditClipLevel")->text(), QString());
+    QCOMPARE(edit("EditClipLevel")->placeholderText(), QStringLiteral("off"));
+    QCOMPARE(panelColor("PanelClipColor"), QColor(Qt::red));
+    QCOMPARE(edit("EditFallRate")->text(), QStringLiteral("0.00"));
+    // Every editor has its label, which names it for a screen reader.
+    for (const char *name : {"EditPeakHoldTime", "EditClipLevel", "PanelClipColor", "EditFallRate"}) {
+        bool labelled = false;
+        for (QLabel *label : MainDialog->findChildren<QLabel *>())
+            labelled = labelled || label->buddy() == control<QWidget>(name);
+        QVERIFY2(labelled, name);
+    }
+    // The group lies beside the Level group, below the colour nodes, and
+    // clear of every other group.
+    const QRect peaks = control<QGroupBox>("GroupBoxPeaks")->geometry();
+    for (const char *other : {"GroupBoxBars", "GroupBoxStyle", "GroupBoxOrientation", "GroupBoxLevel",
+                              "GroupBoxColorNodes", "GroupBoxCode"})
+        QVERIFY2(!peaks.intersects(control<QGroupBox>(other)->geometry()), other);
+    QVERIFY(MainDialog->rect().contains(peaks));
+}
+
+void tst_LedMeterConfigurator::peakHoldCheckBox()
+{
+    click(control<QCheckBox>("CheckBoxPeakHold"));
+    QVERIFY(meter()->PeakHold());
+    enter(edit("EditPeakHoldTime"), QStringLiteral("0"));
+    meter()->SetLevel(0.8f);
+    meter()->SetLevel(0.1f);
+    QCOMPARE(meter()->Peak(0), 0.8f);
+    // The meter's own change shows in the box.
+    meter()->SetPeakHold(false);
+    QVERIFY(!control<QCheckBox>("CheckBoxPeakHold")->isChecked());
+    QVERIFY(std::isnan(meter()->Peak(0)));
+    QVERIFY(m_messages.isEmpty());
+}
+
+void tst_LedMeterConfigurator::clipLevelOff()
+{
+    enter(edit("EditClipLevel"), QStringLiteral("0.5"));
+    QCOMPARE(meter()->ClipLevel(), 0.5f);
+    meter()->SetLevel(0.7f);
+    QVERIFY(meter()->Clipped(0));
+    // Blank text: off, and the latched indicator goes with it.
+    enter(edit("EditClipLevel"), QStringLiteral("  "));
+    QVERIFY(std::isnan(meter()->ClipLevel()));
+    QVERIFY(!meter()->Clipped(0));
+    QCOMPARE(edit("EditClipLevel")->text(), QString());
+    QVERIFY(m_messages.isEmpty());
+}
+
+void tst_LedMeterConfigurator::clipColourPanel()
+{
+    int calls = 0;
+    TGraphicsColor shown = 0;
+    bool confirm = false;
+    TColorDialog::SetExecuteHook([&](TColorDialog &dialog) {
+        ++calls;
+        shown = dialog.Color();
+        dialog.SetColor(0xFF8000);
+        return confirm;
+    });
+    auto *panel = control<QWidget>("PanelClipColor");
+    QTest::mouseClick(panel, Qt::LeftButton);
+    QCOMPARE(calls, 1);
+    QCOMPARE(shown, TLedMeter::DefaultClipColor);
+    QCOMPARE(meter()->ClipColor(), TLedMeter::DefaultClipColor);
+    confirm = true;
+    QTest::mouseClick(panel, Qt::LeftButton);
+    QCOMPARE(meter()->ClipColor(), TGraphicsColor(0xFF8000));
+    QCOMPARE(panelColor("PanelClipColor"), QColor(0x00, 0x80, 0xFF));
+    // By keyboard as well.
+    panel->setFocus();
+    QTest::keyClick(panel, Qt::Key_Space);
+    QCOMPARE(calls, 3);
+}
+
+void tst_LedMeterConfigurator::rampAndSinusLatchTheClip()
+{
+    // With a clip level the test buttons show the indicators latch; the
+    // levels they set stay as they are without one.
+    enter(edit("EditBarcount"), QStringLiteral("4"));
+    enter(edit("EditClipLevel"), QStringLiteral("0.9"));
+    QSignalSpy clips(meter(), &TLedMeter::OnClip);
+    click(control<QPushButton>("ButtonRamp"));
+    QCOMPARE(meter()->Levels(0), 1.0f);
+    QCOMPARE(meter()->Levels(1), 0.75f);
+    QCOMPARE(meter()->Levels(3), 0.25f);
+    QCOMPARE(clips.count(), 1);
+    QCOMPARE(clips.at(0).at(1).toInt(), 0);
+    QVERIFY(meter()->Clipped(0));
+    QVERIFY(!meter()->Clipped(1));
+    // Each run latches anew.
+    click(control<QPushButton>("ButtonRamp"));
+    QCOMPARE(clips.count(), 2);
+    click(control<QPushButton>("ButtonSinus"));
+    QCOMPARE(meter()->Levels(1), 1.0f);
+    QCOMPARE(clips.count(), 3);
+    QCOMPARE(clips.at(2).at(1).toInt(), 1);
+    QVERIFY(!meter()->Clipped(0));
+    QVERIFY(meter()->Clipped(1));
+    // What the preview shows: the last segment of bar 1 in the clip colour.
+    QImage image(meter()->size(), QImage::Format_RGB32);
+    meter()->render(&image, QPoint(), QRegion(), QWidget::RenderFlags());
+    const TLedMeterGeometry g(meter()->size(), *meter());
+    meter()->SetClipColor(0x00FFFF);
+    QImage yellow(meter()->size(), QImage::Format_RGB32);
+    meter()->render(&yellow, QPoint(), QRegion(), QWidget::RenderFlags());
+    const QPoint top = g.SegmentClientRect(1, g.ClipSegment(false)).center();
+    QCOMPARE(yellow.pixelColor(top), QColor(Qt::yellow));
+    QCOMPARE(image.pixelColor(top), QColor(Qt::red));
+    QVERIFY(m_messages.isEmpty());
+}
+
+void tst_LedMeterConfigurator::peaksLeaveThePascalSnippet()
+{
+    // The Pascal snippet has no lines for these settings.
+    click(control<QCheckBox>("CheckBoxPeakHold"));
+    enter(edit("EditPeakHoldTime"), QStringLiteral("300"));
+    enter(edit("EditClipLevel"), QStringLiteral("0.95"));
+    enter(edit("EditFallRate"), QStringLiteral("2.5"));
+    QCOMPARE(BuildCodeSnippet(meter()), kDefaultSnippet);
+    QCOMPARE(paneText(), withoutCR(kDefaultSnippet));
+    QVERIFY(m_messages.isEmpty());
 }
 
 void tst_LedMeterConfigurator::mouseClicks()

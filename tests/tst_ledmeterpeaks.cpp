@@ -146,6 +146,8 @@ private slots:
     void disabledMeterIsDark();
     void offPaintsAsBefore();
     void repaintsOnlyTheSegment();
+
+    void docsPicture();
 };
 
 void tst_LedMeterPeaks::defaults()
@@ -936,6 +938,37 @@ void tst_LedMeterPeaks::repaintsOnlyTheSegment()
     meter.SetLevel(0.5f);
     QTRY_VERIFY(paints.count() > 0);
     QCOMPARE(paints.region(), QRegion(meter.rect()));
+}
+
+// The README's picture of peaks and latched clip indicators, written to the
+// file DC_DOCS_PICTURE names (scripts/ledmeter-peaks-picture.sh); skipped
+// without it.
+void tst_LedMeterPeaks::docsPicture()
+{
+    const QString path = qEnvironmentVariable("DC_DOCS_PICTURE");
+    if (path.isEmpty())
+        QSKIP("DC_DOCS_PICTURE names no file to write");
+    TLedMeter meter;
+    meter.resize(236, 240);
+    meter.SetBarCount(8);
+    meter.SetSegmentSize(6);
+    meter.SetGapSize(3);
+    meter.LoadColorScheme(0); // all green: the peaks and the red indicators stand out
+    meter.SetPeakHold(true);
+    meter.SetPeakHoldTime(0);
+    meter.SetClipLevel(0.95f);
+    const float peaks[] = {0.62f, 0.81f, 0.97f, 0.74f, 0.9f, 1.0f, 0.55f, 0.68f};
+    const float levels[] = {0.35f, 0.52f, 0.71f, 0.44f, 0.6f, 0.83f, 0.3f, 0.41f};
+    for (int i = 0; i < 8; ++i) {
+        meter.SetLevels(i, peaks[i]);
+        meter.SetLevels(i, levels[i]);
+    }
+    QVERIFY(meter.Clipped(2) && meter.Clipped(5) && !meter.Clipped(4));
+    const int margin = 12;
+    QImage image(meter.size() + QSize(2 * margin, 2 * margin), QImage::Format_RGB32);
+    image.fill(Qt::black);
+    meter.render(&image, QPoint(margin, margin), QRegion(), QWidget::RenderFlags());
+    QVERIFY2(image.save(path), qPrintable(path));
 }
 
 QTEST_MAIN(tst_LedMeterPeaks)
