@@ -198,6 +198,11 @@ void TModuleBitmap::DrawPixels(QPainter &painter, const QImage &pixels, const QR
     // The window's pixels lie at the image's top left; they are copied opaque.
     const qreal dpr = pixels.devicePixelRatio();
     const QRectF from(0, 0, target.width() * dpr, target.height() * dpr);
+    if (!pixels.hasAlphaChannel() && QSizeF(pixels.size()) == from.size()) {
+        // The whole image, without alpha: Qt copies it as it is, at once.
+        painter.drawImage(QPointF(target.topLeft()), pixels);
+        return;
+    }
     const QPainter::CompositionMode mode = painter.compositionMode();
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.drawImage(QRectF(target), pixels, from);
