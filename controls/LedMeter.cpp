@@ -357,13 +357,13 @@ void TLedMeter::paintEvent(QPaintEvent *event)
             if (s0 >= s1)
                 return;
             const bool lit = enabled && (k == peak || g.Lights(k, segmentLevels[k], level));
-            const QColor &color = enabled && (k == clipAbove || k == clipBelow) ? peaks.ClipQColor
-                : lit                                                           ? onColors[k]
-                                                                                : offColors[k];
+            const QColor *color = lit ? &onColors[k] : &offColors[k];
+            if (enabled && (k == clipAbove || k == clipBelow))
+                color = &peaks.ClipQColor;
             if (vertical)
-                painter.fillRect(QRect(int(a0), int(s0), int(a1 - a0), int(s1 - s0)), color);
+                painter.fillRect(QRect(int(a0), int(s0), int(a1 - a0), int(s1 - s0)), *color);
             else
-                painter.fillRect(QRect(int(s0), int(a0), int(s1 - s0), int(a1 - a0)), color);
+                painter.fillRect(QRect(int(s0), int(a0), int(s1 - s0), int(a1 - a0)), *color);
         };
         // Bi-directional: from the centre to the far end, then from below the
         // centre to the near end (overlapping segments show the order).
@@ -391,13 +391,13 @@ void TLedMeter::AutoZeroTimer()
     updateLayout();
     int count = BarCount();
     // With a fall rate the step is the rate times the time since the last
-    // tick: the same fall per second at any interval. No time, no step.
+    // tick: the same fall per second at any interval. No time, no step. The
+    // time is kept at every tick, for a rate set while the timer runs.
     const float fallRate = m_peaks->FallRate;
+    const qint64 now = m_peaks->Now();
+    const qint64 since = std::exchange(m_lastAutoZeroTick, now);
     float rateStep = 0.0f;
     if (fallRate > 0.0f) {
-        const qint64 now = m_peaks->Now();
-        const qint64 since = m_lastAutoZeroTick;
-        m_lastAutoZeroTick = now;
         if (now <= since)
             return;
         rateStep = fallRate * (float(double(now) - double(since)) / 1000.0f);

@@ -592,8 +592,15 @@ void tst_LedMeterPeaks::noTimeNoFall()
     QCOMPARE(meter.Level(), 0.4f);
     // Without a fall rate the step per tick is back.
     meter.SetFallRate(0.0f);
+    clock.now = 400;
     meter.AutoZeroTimer();
     QCOMPARE(meter.Level(), 0.4f - 0.1f);
+    // A rate set while the timer runs counts from the last tick, not from
+    // when the timer started.
+    meter.SetFallRate(1.0f);
+    clock.now = 450;
+    meter.AutoZeroTimer();
+    QCOMPARE(meter.Level(), 0.4f - 0.1f - 0.05f);
 }
 
 void tst_LedMeterPeaks::fallRateExtremes_data()
