@@ -1,5 +1,6 @@
 #include "controls/LedMeter.h"
 
+#include "controls/LedMeterAccessible.h"
 #include "core/EnumValue.h"
 
 #include <QEvent>
@@ -36,6 +37,7 @@ const SchemeNode kRainbow[] = {
 
 TLedMeter::TLedMeter(QWidget *parent) : TGraphicControl(parent)
 {
+    TLedMeterAccessible::InstallFactory();
     m_levels.assign(1, 0.0f);
     resize(20, 100);
     // Longer bars show more segments; thicker ones only bigger segments.
@@ -180,6 +182,7 @@ void TLedMeter::SetLevels(int index, float value)
         return;
     level = value;
     startAutoZero();
+    TLedMeterAccessible::LevelChanged(this, index);
     levelsChanged();
 }
 

@@ -2,6 +2,7 @@
 
 #include "controls/segmentdisplay/DoubleDotModuleType.h"
 #include "controls/segmentdisplay/ModuleTypes.h"
+#include "controls/segmentdisplay/SegmentDisplayAccessible.h"
 #include "controls/segmentdisplay/SegmentLayout.h"
 #include "controls/segmentdisplay/SevenSegmentDotModuleType.h"
 #include "controls/segmentdisplay/SevenSegmentModuleType.h"
@@ -96,6 +97,7 @@ std::vector<bool> coveredModules(const QList<TModule> &modules, const QRect &cli
 
 TSegmentDisplay::TSegmentDisplay(QWidget *parent) : TGraphicControl(parent)
 {
+    TSegmentDisplayAccessible::InstallFactory();
     setAttribute(Qt::WA_OpaquePaintEvent);
     setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Maximum);
     setAttribute(Qt::WA_WState_OwnSizePolicy, false);
@@ -204,6 +206,7 @@ void TSegmentDisplay::SetGapRatio(float value)
 
 void TSegmentDisplay::Changed()
 {
+    TSegmentDisplayAccessible::DisplayChanged(this);
     emit OnChanged(this);
     update();
 }
