@@ -1,5 +1,6 @@
 #include "controls/LedMeter.h"
 
+#include "controls/LedMeterAccessible.h"
 #include "controls/LedMeterPeaks.h"
 #include "core/EnumValue.h"
 
@@ -41,6 +42,7 @@ TLedMeter::TLedMeter(QWidget *parent) : TGraphicControl(parent), m_peaks(std::ma
     m_peaks->Resize(1);
     m_lastAutoZeroTick = m_peaks->Now();
     m_lastPeakFall = m_lastAutoZeroTick;
+    TLedMeterAccessible::InstallFactory();
     m_levels.assign(1, 0.0f);
     resize(20, 100);
     // Longer bars show more segments; thicker ones only bigger segments.
@@ -195,6 +197,7 @@ void TLedMeter::SetLevels(int index, float value)
     level = value;
     startAutoZero();
     startPeakFall(index);
+    TLedMeterAccessible::LevelChanged(this, index);
     levelsChanged();
     if (clipped)
         emit OnClip(this, index);

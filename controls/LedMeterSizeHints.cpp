@@ -31,10 +31,11 @@ QSize meterSize(const TLedMeter &meter, qint64 barWidth, qint64 segments)
     const qint64 across = n * barWidth + (n - 1) * gap;
     const qint64 segment = meter.SegmentSize() > 0 ? meter.SegmentSize() : barWidth;
     const qint64 pitch = segment + gap;
-    // Each segment takes its pitch; a negative gap adds its overlap once, so
-    // that the division finds as many segments and the margin stays inside.
-    // With no pitch at all the bar has a single segment.
-    const qint64 along = pitch > 0 ? segments * pitch + std::max<qint64>(-gap, 0) : segment;
+    // Each segment takes its pitch. Overlapping segments (a negative gap)
+    // reach beyond their pitches by the overlap: twice the overlap more, half
+    // of it on either side, keeps them inside (and as many of them, while the
+    // overlap is less than a pitch). With no pitch the bar has one segment.
+    const qint64 along = pitch > 0 ? segments * pitch + 2 * std::max<qint64>(-gap, 0) : segment;
     const QSize size(sizeValue(across), sizeValue(along));
     return meter.Orientation() == TLedMeter::loVertical ? size : size.transposed();
 }

@@ -3,6 +3,7 @@
 #include "controls/segmentdisplay/DoubleDotModuleType.h"
 #include "controls/segmentdisplay/ModuleImageCache.h"
 #include "controls/segmentdisplay/ModuleTypes.h"
+#include "controls/segmentdisplay/SegmentDisplayAccessible.h"
 #include "controls/segmentdisplay/SegmentLayout.h"
 #include "controls/segmentdisplay/SevenSegmentDotModuleType.h"
 #include "controls/segmentdisplay/SevenSegmentModuleType.h"
@@ -110,6 +111,7 @@ qreal targetPixelRatio(const QPainter &painter)
 
 TSegmentDisplay::TSegmentDisplay(QWidget *parent) : TGraphicControl(parent)
 {
+    TSegmentDisplayAccessible::InstallFactory();
     setAttribute(Qt::WA_OpaquePaintEvent);
     setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Maximum);
     setAttribute(Qt::WA_WState_OwnSizePolicy, false);
@@ -223,6 +225,7 @@ void TSegmentDisplay::SetGapRatio(float value)
 
 void TSegmentDisplay::Changed()
 {
+    TSegmentDisplayAccessible::DisplayChanged(this);
     emit OnChanged(this);
     update();
 }

@@ -1,10 +1,13 @@
 #include "controls/SignalStrength.h"
 
+#include "controls/SignalStrengthAccessible.h"
+
 #include <QPaintEvent>
 #include <QPainter>
 
 TSignalStrength::TSignalStrength(QWidget *parent) : TGraphicControl(parent)
 {
+    TSignalStrengthAccessible::InstallFactory();
     resize(32, 32);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     setAttribute(Qt::WA_WState_OwnSizePolicy, false);
@@ -17,6 +20,7 @@ void TSignalStrength::SetBarCount(int value)
     m_barCount = value;
     invalidateGeometry();
     updateGeometry();
+    TSignalStrengthAccessible::BarsChanged(this);
     Changed();
 }
 
@@ -26,6 +30,7 @@ void TSignalStrength::SetMinLevel(float value)
         return;
     m_minLevel = value;
     invalidateGeometry();
+    TSignalStrengthAccessible::BarsChanged(this);
     Changed();
 }
 
@@ -35,6 +40,7 @@ void TSignalStrength::SetMaxLevel(float value)
         return;
     m_maxLevel = value;
     invalidateGeometry();
+    TSignalStrengthAccessible::BarsChanged(this);
     Changed();
 }
 
@@ -45,6 +51,7 @@ void TSignalStrength::SetLevel(float value)
         return;
     m_level = value;
     invalidateGeometry();
+    TSignalStrengthAccessible::LevelChanged(this);
     Changed();
 }
 

@@ -6,6 +6,7 @@ set -euo pipefail
 
 packages=(cmake g++ make qt6-base-dev libbenchmark-dev
           qt6-tools-dev                        # Qt's UiPlugin: the Qt Designer plugin and its test
+          qt6-base-private-dev                 # the accessibility test switches Qt's accessibility on
           fonts-dejavu-core fonts-urw-base35)  # the fonts of the window reference tests
 
 missing=()

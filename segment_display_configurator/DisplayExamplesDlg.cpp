@@ -222,6 +222,8 @@ void TDisplayExamplesDialog::stackDisplays(QWidget *panel, const QList<TSegmentD
 
 void TDisplayExamplesDialog::fillPanel(QWidget *panel, TSegmentDisplay *display)
 {
+    // The display fills the panel, whatever its size hint says.
+    display->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     auto *layout = new QVBoxLayout(panel);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(display);

@@ -26,8 +26,12 @@ TPreviewDialog::~TPreviewDialog() = default;
 
 void TPreviewDialog::formCreate()
 {
-    // The display fills the window: the window's layout has no margins.
-    m_segmentDisplay.Show(MainDialog ? MainDialog->SegmentDisplay() : nullptr, this);
+    // The display fills the window: the window's layout has no margins, and
+    // the window, not the display's size hint, decides the size.
+    TSegmentDisplay *display = MainDialog ? MainDialog->SegmentDisplay() : nullptr;
+    if (display)
+        display->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    m_segmentDisplay.Show(display, this);
 }
 
 } // namespace SegmentDisplayConfigurator

@@ -661,8 +661,9 @@ void tst_LedMeterConfigurator::radioButtons()
     QCOMPARE(meter()->Orientation(), TLedMeter::loHorizontal);
     QVERIFY(control<QRadioButton>("RadioButtonHorizontal")->isChecked());
     QVERIFY(!control<QRadioButton>("RadioButtonVertical")->isChecked());
-    // The meter still fills the preview's panel.
-    QCOMPARE(meter()->geometry(), QRect(11, 11, 22, 281));
+    // The meter still fills the preview's panel, once the panel's layout has
+    // served the meter's request.
+    QTRY_COMPARE(meter()->geometry(), QRect(11, 11, 22, 281));
     click(control<QRadioButton>("RadioButtonVertical"));
     QCOMPARE(meter()->Orientation(), TLedMeter::loVertical);
 
