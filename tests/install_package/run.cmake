@@ -13,6 +13,8 @@
 #   cmake -DSOURCE_DIR=<source> -DBUILD_DIR=<built tree> -DWORK_DIR=<scratch>
 #         -P run.cmake
 
+cmake_minimum_required(VERSION 3.25)
+
 foreach(var SOURCE_DIR BUILD_DIR WORK_DIR)
   if(NOT DEFINED ${var})
     message(FATAL_ERROR "run.cmake needs -D${var}=...")
