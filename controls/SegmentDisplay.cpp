@@ -357,6 +357,7 @@ bool TSegmentDisplay::queryDrawSegments(TSegments &segments)
         return false;
     segments = TSegments();
     emit OnDrawSegments(this, m_symbolIndex, segments);
+    m_imageCache->CheckDesign(*m_design);
     return true;
 }
 

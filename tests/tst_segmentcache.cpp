@@ -53,6 +53,7 @@ private slots:
     void pixelsEqualUncached();
     void repaintCopiesKeptImages();
     void ownerDrawnSymbolsAnimate();
+    void designChangedWhilePainting();
     void pixelRatioFollowed();
     void cacheGoesWithTheDisplay();
     void budgetHoldsMemory();
@@ -182,6 +183,31 @@ void tst_SegmentCache::ownerDrawnSymbolsAnimate()
     // Frames come back: a kept image shows the answer again.
     frame = 0;
     QCOMPARE(render(cached), frames.first());
+}
+
+// A handler of OnDrawSegments changes the design in the middle of a paint:
+// what that paint draws afterwards is not kept as the old design's.
+void tst_SegmentCache::designChangedWhilePainting()
+{
+    TestSegmentDisplay cached;
+    TestSegmentDisplay uncached;
+    uncached.ImageCache()->SetBudget(0);
+    bool change = false;
+    for (TestSegmentDisplay *display : {&cached, &uncached}) {
+        display->SetModules(QStringLiteral("8888"));
+        display->SetText("12?4");
+        QObject::connect(display, &TSegmentDisplay::OnDrawSegments, display,
+                         [&change](TSegmentDisplay *sender, int, TSegments &segments) {
+                             segments = {TSegments::SegG};
+                             if (change)
+                                 sender->Design()->SetBrightColor(0x00FF00);
+                         });
+    }
+    change = true;
+    render(cached); // the modules left of the "?" are drawn in green
+    change = false;
+    cached.Design()->SetBrightColor(0x0000FF);
+    QCOMPARE(render(cached), render(uncached));
 }
 
 // The same display rendered at one ratio after another draws each at its own

@@ -2,6 +2,7 @@
 
 #include "controls/SegmentDesign.h"
 
+#include <algorithm>
 #include <atomic>
 #include <bit>
 
@@ -14,6 +15,8 @@ std::atomic<int> liveCaches{0};
 constexpr qsizetype kEntryOverhead = 256;
 // Contexts without images are forgotten once there are more than this many.
 constexpr int kKeptContexts = 16;
+// The words of a context that hold the design.
+constexpr int kDesignWords = 9;
 
 quint32 bits(float value)
 {
@@ -91,6 +94,16 @@ void TModuleImageCache::BeginPaint(const TModuleImageContext &context)
     dropUnusedContexts();
     m_contexts.append({context, m_nextId++, 0});
     m_current = int(m_contexts.size() - 1);
+}
+
+void TModuleImageCache::CheckDesign(const TDesign &design)
+{
+    if (m_current < 0)
+        return;
+    const TModuleImageContext now = TModuleImageContext::Of(design, 0, nullptr, 0, 1.0);
+    const auto &words = m_contexts[m_current].Value.Words;
+    if (!std::equal(words.begin(), words.begin() + kDesignWords, now.Words.begin()))
+        m_current = -1;
 }
 
 const QImage *TModuleImageCache::Find(int kind, quint32 face, const QRect &window)

@@ -57,6 +57,11 @@ public:
     /// to this context.
     void BeginPaint(const TModuleImageContext &context);
 
+    /// Tells the cache that the design may have changed in the middle of a
+    /// paint (a handler called while painting may change it): if it has, the
+    /// rest of the paint neither finds nor keeps images.
+    void CheckDesign(const TDesign &design);
+
     /// The image of a module of type `kind` showing `face`, drawn for the
     /// part `window` (module coordinates) of it; null when none is kept.
     const QImage *Find(int kind, quint32 face, const QRect &window);
