@@ -234,7 +234,7 @@ void tst_Accessibility::segmentDisplayEvents_data()
     row(
         "modules that show the same", [](TSegmentDisplay &d) { d.SetModules("8.8.8.8.8."); }, false, 0);
     row(
-        "design", [](TSegmentDisplay &d) { d.Design()->SetBrightColor(clLime); }, false, 0);
+        "design", [](TSegmentDisplay &d) { d.Design()->SetBrightColor(DisplayControls::clLime); }, false, 0);
     row(
         "design assigned",
         [](TSegmentDisplay &d) {
@@ -492,7 +492,7 @@ void tst_Accessibility::signalStrengthEvents_data()
     row(
         "gap", [](TSignalStrength &s) { s.SetGapSize(5); }, 0);
     row(
-        "colour", [](TSignalStrength &s) { s.SetOnColor(clRed); }, 0);
+        "colour", [](TSignalStrength &s) { s.SetOnColor(DisplayControls::clRed); }, 0);
 }
 
 // A level change sends one value change; a change of the bars or the scale

@@ -183,7 +183,7 @@ void tst_CppSnippet::segmentDisplay_data()
     // A system colour stays one: the snippet gives the same value, not the
     // colour it stands for today.
     QTest::newRow("system colour") << SegmentSetup([](TSegmentDisplay *d) {
-        d->Design()->SetBackgroundColor(clBtnFace);
+        d->Design()->SetBackgroundColor(DisplayControls::clBtnFace);
     }) << QStringList{"  Design->SetBackgroundColor(0x8000000F);"};
 }
 
@@ -273,7 +273,7 @@ void tst_CppSnippet::ledMeter_data()
                                                "    Node->SetLevel(std::numeric_limits<float>::quiet_NaN());",
                                                "    Node->SetLevel(std::numeric_limits<float>::infinity());"};
     QTest::newRow("system colour") << MeterSetup([](TLedMeter *m) {
-        m->ColorNodes()->Items(1)->SetOffColor(clBtnFace);
+        m->ColorNodes()->Items(1)->SetOffColor(DisplayControls::clBtnFace);
     }) << QStringList{"    Node->SetOffColor(0x8000000F);"};
 }
 

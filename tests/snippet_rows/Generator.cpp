@@ -64,7 +64,7 @@ std::vector<Row<TSegmentDisplay>> segmentRows()
              d->Design()->SetTiltRatio(-Inf);
              d->Design()->SetEdgeRatio(NaN);
          }},
-        {"system colour", [](TSegmentDisplay *d) { d->Design()->SetBackgroundColor(clBtnFace); }},
+        {"system colour", [](TSegmentDisplay *d) { d->Design()->SetBackgroundColor(DisplayControls::clBtnFace); }},
     };
     static const char *const setNames[] = {"red", "green", "yellow", "blue", "orange", "white", "LCD", "negative blue"};
     for (size_t i = 0; i < ColorSets.size(); ++i) {
@@ -131,7 +131,7 @@ std::vector<Row<TLedMeter>> meterRows()
              m->ColorNodes()->Items(0)->SetLevel(NaN);
              m->ColorNodes()->Items(2)->SetLevel(Inf);
          }},
-        {"system colour", [](TLedMeter *m) { m->ColorNodes()->Items(1)->SetOffColor(clBtnFace); }},
+        {"system colour", [](TLedMeter *m) { m->ColorNodes()->Items(1)->SetOffColor(DisplayControls::clBtnFace); }},
         {"minimum level NaN", [](TLedMeter *m) { m->SetMinLevel(NaN); }},
     };
 }
