@@ -115,6 +115,8 @@ public:
     static constexpr int MaxSegmentCount = 65536;
     /// The clip colour of a new meter: red.
     static constexpr TGraphicsColor DefaultClipColor = 0x0000FF;
+    /// The peak hold time of a new meter, in milliseconds.
+    static constexpr int DefaultPeakHoldTime = 1000;
 
     /// A 20 x 100 meter: one vertical bar at level 0, segment size 8, gap 2,
     /// normal style, minimum level 0, the Sound colour scheme, no auto-zero

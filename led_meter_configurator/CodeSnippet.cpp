@@ -5,6 +5,7 @@
 #include "configurator_kit/Snippet.h"
 
 #include <QStringList>
+#include <cmath>
 
 namespace LedMeterConfigurator {
 
@@ -68,9 +69,23 @@ QString BuildCppSnippet(TLedMeter *meter)
         QStringLiteral("  LedMeter->SetAutoZero(%1);").arg(CppBool(meter->AutoZero())),
         QStringLiteral("  LedMeter->SetAutoZeroInterval(%1);").arg(CppInt(meter->AutoZeroInterval())),
         QStringLiteral("  ") + CppColorComment(),
-        QStringLiteral("  TColorNodeCollection *ColorNodes = LedMeter->ColorNodes();"),
-        QStringLiteral("  ColorNodes->Clear();"),
     };
+    // Peaks, clip indicator and fall rate only where they differ from a new
+    // meter's, so that a meter without them reads as before.
+    if (meter->PeakHold())
+        lines << QStringLiteral("  LedMeter->SetPeakHold(true);");
+    if (meter->PeakHoldTime() != TLedMeter::DefaultPeakHoldTime)
+        lines << QStringLiteral("  LedMeter->SetPeakHoldTime(%1);").arg(CppInt(meter->PeakHoldTime()));
+    if (!std::isnan(meter->ClipLevel()))
+        lines << QStringLiteral("  LedMeter->SetClipLevel(%1);").arg(CppFloat(meter->ClipLevel()));
+    if (meter->ClipColor() != TLedMeter::DefaultClipColor)
+        lines << QStringLiteral("  LedMeter->SetClipColor(%1);").arg(CppColor(meter->ClipColor()));
+    if (meter->ClipResetOnClick())
+        lines << QStringLiteral("  LedMeter->SetClipResetOnClick(true);");
+    if (meter->FallRate() != 0.0f)
+        lines << QStringLiteral("  LedMeter->SetFallRate(%1);").arg(CppFloat(meter->FallRate()));
+    lines << QStringLiteral("  TColorNodeCollection *ColorNodes = LedMeter->ColorNodes();")
+          << QStringLiteral("  ColorNodes->Clear();");
     const TColorNodeCollection *collection = meter->ColorNodes();
     for (int i = 0; i < collection->Count(); ++i) {
         const TColorNode *node = collection->Items(i);

@@ -35,6 +35,12 @@ QByteArray snippetInputs(const TLedMeter *meter)
     add(meter->Orientation());
     add(meter->AutoZero());
     add(meter->AutoZeroInterval());
+    add(meter->PeakHold());
+    add(meter->PeakHoldTime());
+    add(meter->ClipLevel());
+    add(meter->ClipColor());
+    add(meter->ClipResetOnClick());
+    add(meter->FallRate());
     const TColorNodeCollection *nodes = meter->ColorNodes();
     for (int i = 0; i < nodes->Count(); ++i) {
         add(nodes->Items(i)->OnColor());

@@ -15,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <functional>
 #include <limits>
@@ -275,6 +276,21 @@ void tst_CppSnippet::ledMeter_data()
     QTest::newRow("system colour") << MeterSetup([](TLedMeter *m) {
         m->ColorNodes()->Items(1)->SetOffColor(DisplayControls::clBtnFace);
     }) << QStringList{"    Node->SetOffColor(0x8000000F);"};
+    // Peaks, clip and fall rate appear only where they differ from a new
+    // meter's; the defaults row above has none of them.
+    QTest::newRow("peaks and clip") << MeterSetup([](TLedMeter *m) {
+        m->SetPeakHold(true);
+        m->SetPeakHoldTime(0);
+        m->SetClipLevel(0.95f);
+        m->SetClipColor(0x00FFFF);
+        m->SetClipResetOnClick(true);
+        m->SetFallRate(20.0f);
+    }) << QStringList{"  LedMeter->SetPeakHold(true);",         "  LedMeter->SetPeakHoldTime(0);",
+                      "  LedMeter->SetClipLevel(0.95f);",       "  LedMeter->SetClipColor(0x00FFFF);",
+                      "  LedMeter->SetClipResetOnClick(true);", "  LedMeter->SetFallRate(20.0f);"};
+    QTest::newRow("clip level only") << MeterSetup([](TLedMeter *m) {
+        m->SetClipLevel(-Inf);
+    }) << QStringList{"  LedMeter->SetClipLevel(-std::numeric_limits<float>::infinity());"};
 }
 
 void tst_CppSnippet::ledMeter()
@@ -288,8 +304,13 @@ void tst_CppSnippet::ledMeter()
     QVERIFY2(isOneBlock(lines), qPrintable(code));
     for (const QString &line : expected)
         QVERIFY2(lines.contains(line), qPrintable(line + QStringLiteral("\nnot in\n") + code));
-    // Twelve lines and a closing brace around five lines per node.
-    QCOMPARE(lines.size(), 13 + 5 * meter.ColorNodes()->Count());
+    // Twelve lines and a closing brace around five lines per node, and one
+    // line for each peak, clip or fall rate setting that is not a new meter's.
+    static const QRegularExpression optional(
+        QStringLiteral("^  LedMeter->Set(PeakHold|PeakHoldTime|ClipLevel|ClipColor|ClipResetOnClick|FallRate)\\("));
+    const int optionalLines = int(lines.filter(optional).size());
+    QCOMPARE(optionalLines, int(expected.filter(optional).size()));
+    QCOMPARE(lines.size(), 13 + optionalLines + 5 * meter.ColorNodes()->Count());
     QCOMPARE(code.count(QStringLiteral("ColorNodes->Add()")), meter.ColorNodes()->Count());
 }
 

@@ -155,6 +155,7 @@ void tst_LedMeterPeaks::defaults()
     TLedMeter meter;
     QCOMPARE(meter.PeakHold(), false);
     QCOMPARE(meter.PeakHoldTime(), 1000);
+    QCOMPARE(meter.PeakHoldTime(), TLedMeter::DefaultPeakHoldTime);
     QVERIFY(std::isnan(meter.ClipLevel()));
     QCOMPARE(meter.ClipColor(), TLedMeter::DefaultClipColor);
     QCOMPARE(TLedMeter::DefaultClipColor, TGraphicsColor(0x0000FF));

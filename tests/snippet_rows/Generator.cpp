@@ -133,6 +133,16 @@ std::vector<Row<TLedMeter>> meterRows()
          }},
         {"system colour", [](TLedMeter *m) { m->ColorNodes()->Items(1)->SetOffColor(DisplayControls::clBtnFace); }},
         {"minimum level NaN", [](TLedMeter *m) { m->SetMinLevel(NaN); }},
+        {"peaks and clip",
+         [](TLedMeter *m) {
+             m->SetPeakHold(true);
+             m->SetPeakHoldTime(250);
+             m->SetClipLevel(0.875f);
+             m->SetClipColor(0xFF8000);
+             m->SetClipResetOnClick(true);
+             m->SetFallRate(12.5f);
+         }},
+        {"clip level infinite", [](TLedMeter *m) { m->SetClipLevel(-Inf); }},
     };
 }
 
