@@ -373,7 +373,7 @@ void tst_CppSnippet::segmentDialogSwitch()
     auto *cpp = child<QRadioButton>(main, "RadioButtonCpp");
     auto *pane = child<QPlainTextEdit>(main, "EditCode");
     auto *box = child<QGroupBox>(main, "GroupBoxCode");
-    // Pascal at start, under its specified title.
+    // Pascal at start, under the code pane's own title.
     QVERIFY(pascal->isChecked());
     QVERIFY(!cpp->isChecked());
     QCOMPARE(pascal->text(), QStringLiteral("Pascal"));

@@ -1,4 +1,4 @@
-# Part of run.cmake, after the consumer: the C++ code snippets of the
+# Included by run.cmake after the consumers: the C++ code snippets of the
 # configurators, for every row of settings of snippet_rows_generator, built
 # in one program against the installed package and run; the program checks
 # that each snippet gives a new control the properties of the control it was
