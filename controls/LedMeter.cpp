@@ -35,6 +35,21 @@ const SchemeNode kRainbow[] = {
     {2.0f / 3.0f, 0x99FFFF, 0x003333}, {5.0f / 6.0f, 0x3399FF, 0x00264D}, {1.0f, 0x0000FF, 0x00004D},
 };
 
+/// The nodes of a built-in scheme; empty for any other number.
+std::pair<const SchemeNode *, size_t> schemeNodes(int scheme)
+{
+    switch (scheme) {
+    case 0:
+        return {kSimple, std::size(kSimple)};
+    case 1:
+        return {kSound, std::size(kSound)};
+    case 2:
+        return {kRainbow, std::size(kRainbow)};
+    default:
+        return {nullptr, 0};
+    }
+}
+
 } // namespace
 
 TLedMeter::TLedMeter(QWidget *parent) : TGraphicControl(parent), m_peaks(std::make_unique<TLedMeterPeaks>())
@@ -206,24 +221,9 @@ void TLedMeter::SetLevels(int index, float value)
 void TLedMeter::LoadColorScheme(int scheme)
 {
     m_colorNodes->Clear();
-    const SchemeNode *nodes = nullptr;
-    size_t count = 0;
-    switch (scheme) {
-    case 0:
-        nodes = kSimple;
-        count = std::size(kSimple);
-        break;
-    case 1:
-        nodes = kSound;
-        count = std::size(kSound);
-        break;
-    case 2:
-        nodes = kRainbow;
-        count = std::size(kRainbow);
-        break;
-    default:
+    const auto [nodes, count] = schemeNodes(scheme);
+    if (!nodes)
         return;
-    }
     // Every addition and every setter reports a change, and a handler of
     // OnChange may free the node being set: it is written only while it lives.
     for (size_t i = 0; i < count; ++i) {
@@ -452,25 +452,6 @@ void TLedMeter::AutoZeroTimer()
     if (count <= 0 && m_autoZeroTimer)
         m_autoZeroTimer->stop();
 }
-
-namespace {
-
-/// The nodes of a built-in scheme; empty for any other number.
-std::pair<const SchemeNode *, size_t> schemeNodes(int scheme)
-{
-    switch (scheme) {
-    case 0:
-        return {kSimple, std::size(kSimple)};
-    case 1:
-        return {kSound, std::size(kSound)};
-    case 2:
-        return {kRainbow, std::size(kRainbow)};
-    default:
-        return {nullptr, 0};
-    }
-}
-
-} // namespace
 
 int TLedMeter::ColorScheme() const
 {
