@@ -122,6 +122,8 @@ private slots:
     void fillPixelsUnchanged();
     void ellipsePixelsUnchanged();
     void saneDesignNotClipped();
+    void glowBandsPixelsUnchanged_data();
+    void glowBandsPixelsUnchanged();
     void extremeDesignsPaint_data();
     void extremeDesignsPaint();
 
@@ -284,6 +286,52 @@ void tst_SegmentClipping::saneDesignNotClipped()
         display.resize(display.sizeHint());
         compareClippedWithUnclipped(display, QRect(), 1.0, TExpect::NoClipping);
     }
+}
+
+void tst_SegmentClipping::glowBandsPixelsUnchanged_data()
+{
+    QTest::addColumn<int>("design");
+    QTest::addColumn<int>("style");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<qreal>("dpr");
+    const char *styles[] = {"classic", "block", "80th"};
+    const int designs[] = {0, 7, 8, 9, 10};
+    for (int d : designs)
+        for (int style = 0; style < 3; ++style)
+            for (const QSize size : {QSize(1200, 200), QSize(300, 61)})
+                for (qreal dpr : {1.0, 2.0, 1.5}) {
+                    if (dpr == 1.5 && size.height() > 100)
+                        continue;
+                    QTest::addRow("%s, %s, %dx%d, dpr %g", kDesigns[d].name, styles[style], size.width(), size.height(),
+                                  dpr)
+                        << d << style << size << dpr;
+                }
+}
+
+// A glowing outline is filled band by band, each band clipped to its rows:
+// the pixels are those of one fill of the whole outline, at every ratio, for
+// outlines many bands high and for those of a band or two.
+void tst_SegmentClipping::glowBandsPixelsUnchanged()
+{
+    QFETCH(int, design);
+    QFETCH(int, style);
+    QFETCH(QSize, size);
+    QFETCH(qreal, dpr);
+    const TDesignCase &c = kDesigns[design];
+
+    TSegmentDisplay display;
+    display.resize(size);
+    display.SetModules(QStringLiteral("888:88:88.8"));
+    display.SetText("188:23:45.6");
+    TDesign *d = display.Design();
+    d->SetStyle(TSegmentStyle(style));
+    d->SetInnerGlow(true);
+    d->SetSegmentRatio(c.segment);
+    d->SetEdgeRatio(c.edge);
+    d->SetSlitRatio(c.slit);
+    d->SetTiltRatio(c.tilt);
+    d->SetModuleRatio(c.module);
+    compareClippedWithUnclipped(display, QRect(), dpr, TExpect::Either);
 }
 
 void tst_SegmentClipping::extremeDesignsPaint_data()

@@ -10,7 +10,7 @@ using namespace SegmentDrawing;
 namespace {
 
 // Pixel rows per gradient fill; see FillPath.
-constexpr int kGradientBandRows = 16;
+constexpr int kGradientBandRows = 32;
 // Outlines that keep within this many device pixels of the window are filled
 // as they are; the fill of one that reaches further costs in proportion to
 // the outline, and it is clipped first.
@@ -157,16 +157,18 @@ void TModuleBitmap::FillPath(const QPainterPath &path, float dx, float dy,
     // than it saves (on two cores a glowing display took twice as long), so
     // gradient fills go in bands of a few pixel rows, which stay on this
     // thread. Neighbouring bands share their edge, so every pixel is filled
-    // exactly once, with the coverage of the whole outline.
+    // exactly once, with the coverage of the whole outline. The outline is
+    // clipped to each band (see ClipOutline), so that a band rasterises only
+    // its own rows: the bands of an outline cost about one fill of it.
     const QRectF pixels = p.transform().inverted().mapRect(QRectF(QPointF(0, 0), m_image.deviceIndependentSize()));
     const QRectF area = path.controlPointRect().adjusted(-1, -1, 1, 1) & pixels;
     const qreal band = kGradientBandRows / m_image.devicePixelRatio();
-    // An outline that reaches far beyond the window is clipped to each band,
-    // so that every band fills only a small outline.
     const QTransform toDevice = p.combinedTransform();
     QList<TFixedPolygon> outline;
-    const bool clip = reachesFar(path.controlPointRect(), toDevice, pixelWindow()) &&
+    bool clip = reachesFar(path.controlPointRect(), toDevice, pixelWindow()) &&
         outlineToClip(PolygonsOfPath(path), toDevice, pixelWindow(), outline);
+    if (!clip && clipOutlines && area.height() > band)
+        clip = FixedOutline(PolygonsOfPath(path), toDevice, pixelWindow(), outline);
     for (qreal top = area.top(); top < area.bottom(); top += band) {
         const QRectF rows(area.left(), top, area.width(), band);
         p.setClipRect(rows);
