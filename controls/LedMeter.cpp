@@ -2,6 +2,7 @@
 
 #include "controls/LedMeterAccessible.h"
 #include "controls/LedMeterPeaks.h"
+#include "controls/ledmeter/LedMeterStrips.h"
 #include "core/EnumValue.h"
 
 #include <QEvent>
@@ -52,7 +53,9 @@ std::pair<const SchemeNode *, size_t> schemeNodes(int scheme)
 
 } // namespace
 
-TLedMeter::TLedMeter(QWidget *parent) : TGraphicControl(parent), m_peaks(std::make_unique<TLedMeterPeaks>())
+TLedMeter::TLedMeter(QWidget *parent)
+    : TGraphicControl(parent), m_strips(std::make_unique<TLedMeterStrips>()),
+      m_peaks(std::make_unique<TLedMeterPeaks>())
 {
     m_peaks->Resize(1);
     m_lastAutoZeroTick = m_peaks->Now();
@@ -202,6 +205,7 @@ void TLedMeter::SetLevels(int index, float value)
 {
     if (index < 0 || index >= BarCount())
         return;
+    const float peak = m_peaks->Peak(index);
     const bool clipped = takeLevel(index, value);
     float &level = m_levels[size_t(index)];
     if (value == level) { // a NaN never equals
@@ -209,11 +213,23 @@ void TLedMeter::SetLevels(int index, float value)
             emit OnClip(this, index);
         return;
     }
-    level = value;
+    const float old = std::exchange(level, value);
     startAutoZero();
     startPeakFall(index);
     TLedMeterAccessible::LevelChanged(this, index);
-    levelsChanged();
+    // The layout does not depend on the levels: only the segments that
+    // change are repainted, those between the two levels and a peak that
+    // moved.
+    updateLevel(index, old, value);
+    if (m_peaks->PeakHold) {
+        const int from = m_geometry.PeakSegment(peak);
+        const int to = m_geometry.PeakSegment(m_peaks->Peak(index));
+        if (from != to) {
+            updateSegment(index, from);
+            updateSegment(index, to);
+        }
+    }
+    emit OnChange(this);
     if (clipped)
         emit OnClip(this, index);
 }
@@ -240,12 +256,6 @@ void TLedMeter::LoadColorScheme(int scheme)
 void TLedMeter::Changed()
 {
     m_layoutStale = true;
-    update();
-    emit OnChange(this);
-}
-
-void TLedMeter::levelsChanged()
-{
     update();
     emit OnChange(this);
 }
@@ -286,6 +296,7 @@ void TLedMeter::updateLayout()
         return;
     m_layoutStale = false;
     m_geometry = TLedMeterGeometry(size(), *this);
+    m_strips->Invalidate();
     const int count = m_geometry.SegmentCount();
     const size_t segments = size_t(count);
     m_segmentLevels.resize(segments);
@@ -312,6 +323,26 @@ void TLedMeter::updateLayout()
     m_peaks->ClipQColor = DisplayControls::ColorToQColor(m_peaks->ClipColor);
 }
 
+namespace {
+
+/// Fills the part of segment `k` of the bar from `a0` to `a1` across the
+/// bars that lies from `alongLow` to `alongHigh` along them.
+void fillSegment(QPainter &painter, const TLedMeterGeometry &g, int k, qint64 a0, qint64 a1, qint64 alongLow,
+                 qint64 alongHigh, const QColor &color)
+{
+    const qint64 along = g.SegmentStart(k);
+    const qint64 s0 = std::max(along, alongLow);
+    const qint64 s1 = std::min(along + g.SegmentSize(), alongHigh);
+    if (s0 >= s1)
+        return;
+    if (g.IsVertical())
+        painter.fillRect(QRect(int(a0), int(s0), int(a1 - a0), int(s1 - s0)), color);
+    else
+        painter.fillRect(QRect(int(s0), int(a0), int(s1 - s0), int(a1 - a0)), color);
+}
+
+} // namespace
+
 void TLedMeter::paintEvent(QPaintEvent *event)
 {
     updateLayout();
@@ -332,6 +363,11 @@ void TLedMeter::paintEvent(QPaintEvent *event)
         return;
 
     QPainter painter(this);
+    const qint64 segmentsPainted = qint64(bars.Last - bars.First) * (segments.Last - segments.First);
+    if (paintCopies(painter, bars, segmentsPainted, acrossLow, acrossHigh, alongLow, alongHigh))
+        return;
+
+    // Segment by segment.
     const bool enabled = isEnabled();
     const float *segmentLevels = m_segmentLevels.data();
     const QColor *onColors = m_onColors.data();
@@ -354,19 +390,11 @@ void TLedMeter::paintEvent(QPaintEvent *event)
         if (a0 >= a1)
             continue;
         auto fill = [&](int k) {
-            const qint64 along = g.SegmentStart(k);
-            const qint64 s0 = std::max(along, alongLow);
-            const qint64 s1 = std::min(along + g.SegmentSize(), alongHigh);
-            if (s0 >= s1)
-                return;
             const bool lit = enabled && (k == peak || g.Lights(k, segmentLevels[k], level));
             const QColor *color = lit ? &onColors[k] : &offColors[k];
             if (enabled && (k == clipAbove || k == clipBelow))
                 color = &peaks.ClipQColor;
-            if (vertical)
-                painter.fillRect(QRect(int(a0), int(s0), int(a1 - a0), int(s1 - s0)), *color);
-            else
-                painter.fillRect(QRect(int(s0), int(a0), int(s1 - s0), int(a1 - a0)), *color);
+            fillSegment(painter, g, k, a0, a1, alongLow, alongHigh, *color);
         };
         // Bi-directional: from the centre to the far end, then from below the
         // centre to the near end (overlapping segments show the order).
@@ -375,6 +403,83 @@ void TLedMeter::paintEvent(QPaintEvent *event)
         for (int k = std::min(center, segments.Last) - 1; k >= segments.First; --k)
             fill(k);
     }
+}
+
+bool TLedMeter::paintCopies(QPainter &painter, TLedMeterGeometry::TIndexRange bars, qint64 segmentsPainted,
+                            qint64 acrossLow, qint64 acrossHigh, qint64 alongLow, qint64 alongHigh)
+{
+    QPoint origin;
+    const int ratio = TLedMeterStrips::CopyRatio(painter, origin);
+    if (ratio == 0)
+        return false;
+    const TLedMeterGeometry &g = m_geometry;
+    if (!m_strips->IsReady(ratio)) {
+        // Building fills each segment of one bar twice: worth it once a
+        // paint fills as many segments as a bar has. A huge meter painted
+        // through a small region paints directly and holds nothing.
+        if (segmentsPainted < g.SegmentCount())
+            return false;
+        if (!m_strips->Build(g, m_onColors.data(), m_offColors.data(), ratio))
+            return false;
+    }
+    const bool enabled = isEnabled();
+    if (!m_strips->Draw(painter, origin, g, bars, m_levels.data(), enabled, acrossLow, acrossHigh, alongLow, alongHigh))
+        return false;
+    if (!enabled)
+        return true;
+
+    // Peaks and clip indicators over the copies; with no overlap between
+    // segments the order of the fills does not matter.
+    const TLedMeterPeaks &peaks = *m_peaks;
+    const bool peakHold = peaks.PeakHold;
+    const bool clipOn = peaks.ClipOn();
+    if (!peakHold && !clipOn)
+        return true;
+    for (int b = bars.First; b < bars.Last; ++b) {
+        const qint64 across = g.BarStart(b);
+        const qint64 a0 = std::max(across, acrossLow);
+        const qint64 a1 = std::min(across + g.BarWidth(), acrossHigh);
+        if (a0 >= a1)
+            continue;
+        const int peak = peakHold ? g.PeakSegment(peaks.Peak(b)) : -1;
+        if (peak >= 0 && !g.Lights(peak, m_segmentLevels[size_t(peak)], m_levels[size_t(b)]))
+            fillSegment(painter, g, peak, a0, a1, alongLow, alongHigh, m_onColors[size_t(peak)]);
+        const quint8 clip = clipOn ? peaks.Clip(b) : quint8(TLedMeterPeaks::csNone);
+        if (clip & TLedMeterPeaks::csAbove)
+            fillSegment(painter, g, g.ClipSegment(false), a0, a1, alongLow, alongHigh, peaks.ClipQColor);
+        if (clip & TLedMeterPeaks::csBelow)
+            fillSegment(painter, g, g.ClipSegment(true), a0, a1, alongLow, alongHigh, peaks.ClipQColor);
+    }
+    return true;
+}
+
+void TLedMeter::updateLevel(int bar, float from, float to)
+{
+    // With a stale layout the segments' places are not known: all of it.
+    if (m_layoutStale || m_geometry.ClientSize() != size()) {
+        update();
+        return;
+    }
+    // A disabled meter, or one without colours, shows no level.
+    if (!isEnabled() || m_colorNodes->Count() == 0)
+        return;
+    const TLedMeterGeometry::TSpans spans = m_geometry.ChangedSpans(from, to);
+    for (int i = 0; i < spans.Count; ++i) {
+        const QRect r = m_geometry.SpanClientRect(bar, spans.Span[i].First, spans.Span[i].Last);
+        if (!r.isEmpty())
+            update(r);
+    }
+}
+
+void TLedMeter::setPaintCacheBudget(qsizetype bytes)
+{
+    m_strips->SetBudget(bytes);
+    update();
+}
+
+qsizetype TLedMeter::paintCacheBytes() const
+{
+    return m_strips->Bytes();
 }
 
 bool TLedMeter::LevelAt(int x, int y, int &barIndex, int &segmentIndex, float &level)

@@ -13,8 +13,10 @@
 #include <memory>
 #include <vector>
 
+class QPainter;
 class QTimer;
 class TLedMeterPeaks;
+class TLedMeterStrips;
 struct TLedMeterPeakFall;
 
 /// An LED bar meter.
@@ -298,11 +300,15 @@ protected:
     /// The peak timer while one runs or waits, else null.
     QTimer *peakTimerObject() const { return m_peakTimer.get(); }
 
+    /// The memory that the pictures a paint copies the bars from may take
+    /// (16 MB unless set). A meter whose pictures would take more paints
+    /// segment by segment; 0 always does.
+    void setPaintCacheBudget(qsizetype bytes);
+    /// The bytes those pictures hold now.
+    qsizetype paintCacheBytes() const;
+
 private:
     void startAutoZero();
-    /// Repaints and fires OnChange without touching the layout (a level
-    /// change: the layout does not depend on the levels).
-    void levelsChanged();
     /// Peak and clip of a level written to `bar`; true when the clip
     /// indicator of the bar latched.
     bool takeLevel(int bar, float value);
@@ -312,6 +318,15 @@ private:
     TLedMeterPeakFall peakFallSettings() const;
     /// Repaints one segment, or all of the meter while the layout is stale.
     void updateSegment(int bar, int segment);
+    /// Repaints the segments of `bar` that show differently at level `to`
+    /// than at `from`, or all of the meter while the layout is stale.
+    void updateLevel(int bar, float from, float to);
+    /// Paints the bars `bars` within the band given across and along the
+    /// bars by copies from the pictures of the bars, then their peaks and
+    /// clip indicators. False, and nothing painted, when the pictures cannot
+    /// serve this paint.
+    bool paintCopies(QPainter &painter, TLedMeterGeometry::TIndexRange bars, qint64 segmentsPainted, qint64 acrossLow,
+                     qint64 acrossHigh, qint64 alongLow, qint64 alongHigh);
 
     TColorNodeCollection *m_colorNodes = nullptr;
     float m_minLevel = 0.0f;
@@ -335,6 +350,7 @@ private:
     bool m_autoZeroTicking = false;
     qint64 m_lastAutoZeroTick = 0;
 
+    std::unique_ptr<TLedMeterStrips> m_strips;
     std::unique_ptr<TLedMeterPeaks> m_peaks;
     std::unique_ptr<QTimer> m_peakTimer;
     qint64 m_lastPeakFall = 0;
