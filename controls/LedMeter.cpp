@@ -2,7 +2,7 @@
 
 #include "controls/LedMeterAccessible.h"
 #include "controls/LedMeterPeaks.h"
-#include "controls/ledmeter/LedMeterStrips.h"
+#include "controls/ledmeter/LedMeterPicture.h"
 #include "core/EnumValue.h"
 
 #include <QEvent>
@@ -54,7 +54,7 @@ std::pair<const SchemeNode *, size_t> schemeNodes(int scheme)
 } // namespace
 
 TLedMeter::TLedMeter(QWidget *parent)
-    : TGraphicControl(parent), m_strips(std::make_unique<TLedMeterStrips>()),
+    : TGraphicControl(parent), m_picture(std::make_unique<TLedMeterPicture>()),
       m_peaks(std::make_unique<TLedMeterPeaks>())
 {
     m_peaks->Resize(1);
@@ -296,7 +296,7 @@ void TLedMeter::updateLayout()
         return;
     m_layoutStale = false;
     m_geometry = TLedMeterGeometry(size(), *this);
-    m_strips->Invalidate();
+    m_picture->Invalidate();
     const int count = m_geometry.SegmentCount();
     const size_t segments = size_t(count);
     m_segmentLevels.resize(segments);
@@ -363,8 +363,15 @@ void TLedMeter::paintEvent(QPaintEvent *event)
         return;
 
     QPainter painter(this);
-    const qint64 segmentsPainted = qint64(bars.Last - bars.First) * (segments.Last - segments.First);
-    if (paintCopies(painter, bars, segmentsPainted, acrossLow, acrossHigh, alongLow, alongHigh))
+    TLedMeterPicture::TState state;
+    state.Geometry = &g;
+    state.Levels = m_levels.data();
+    state.SegmentLevels = m_segmentLevels.data();
+    state.OnColors = m_onColors.data();
+    state.OffColors = m_offColors.data();
+    state.Peaks = m_peaks.get();
+    state.Enabled = isEnabled();
+    if (m_picture->Paint(painter, state, clip))
         return;
 
     // Segment by segment.
@@ -405,54 +412,6 @@ void TLedMeter::paintEvent(QPaintEvent *event)
     }
 }
 
-bool TLedMeter::paintCopies(QPainter &painter, TLedMeterGeometry::TIndexRange bars, qint64 segmentsPainted,
-                            qint64 acrossLow, qint64 acrossHigh, qint64 alongLow, qint64 alongHigh)
-{
-    QPoint origin;
-    const int ratio = TLedMeterStrips::CopyRatio(painter, origin);
-    if (ratio == 0)
-        return false;
-    const TLedMeterGeometry &g = m_geometry;
-    if (!m_strips->IsReady(ratio)) {
-        // Building fills each segment of one bar twice: worth it once a
-        // paint fills as many segments as a bar has. A huge meter painted
-        // through a small region paints directly and holds nothing.
-        if (segmentsPainted < g.SegmentCount())
-            return false;
-        if (!m_strips->Build(g, m_onColors.data(), m_offColors.data(), ratio))
-            return false;
-    }
-    const bool enabled = isEnabled();
-    if (!m_strips->Draw(painter, origin, g, bars, m_levels.data(), enabled, acrossLow, acrossHigh, alongLow, alongHigh))
-        return false;
-    if (!enabled)
-        return true;
-
-    // Peaks and clip indicators over the copies; with no overlap between
-    // segments the order of the fills does not matter.
-    const TLedMeterPeaks &peaks = *m_peaks;
-    const bool peakHold = peaks.PeakHold;
-    const bool clipOn = peaks.ClipOn();
-    if (!peakHold && !clipOn)
-        return true;
-    for (int b = bars.First; b < bars.Last; ++b) {
-        const qint64 across = g.BarStart(b);
-        const qint64 a0 = std::max(across, acrossLow);
-        const qint64 a1 = std::min(across + g.BarWidth(), acrossHigh);
-        if (a0 >= a1)
-            continue;
-        const int peak = peakHold ? g.PeakSegment(peaks.Peak(b)) : -1;
-        if (peak >= 0 && !g.Lights(peak, m_segmentLevels[size_t(peak)], m_levels[size_t(b)]))
-            fillSegment(painter, g, peak, a0, a1, alongLow, alongHigh, m_onColors[size_t(peak)]);
-        const quint8 clip = clipOn ? peaks.Clip(b) : quint8(TLedMeterPeaks::csNone);
-        if (clip & TLedMeterPeaks::csAbove)
-            fillSegment(painter, g, g.ClipSegment(false), a0, a1, alongLow, alongHigh, peaks.ClipQColor);
-        if (clip & TLedMeterPeaks::csBelow)
-            fillSegment(painter, g, g.ClipSegment(true), a0, a1, alongLow, alongHigh, peaks.ClipQColor);
-    }
-    return true;
-}
-
 void TLedMeter::updateLevel(int bar, float from, float to)
 {
     // With a stale layout the segments' places are not known: all of it.
@@ -473,13 +432,13 @@ void TLedMeter::updateLevel(int bar, float from, float to)
 
 void TLedMeter::setPaintCacheBudget(qsizetype bytes)
 {
-    m_strips->SetBudget(bytes);
+    m_picture->SetBudget(bytes);
     update();
 }
 
 qsizetype TLedMeter::paintCacheBytes() const
 {
-    return m_strips->Bytes();
+    return m_picture->Bytes();
 }
 
 bool TLedMeter::LevelAt(int x, int y, int &barIndex, int &segmentIndex, float &level)

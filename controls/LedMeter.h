@@ -13,10 +13,9 @@
 #include <memory>
 #include <vector>
 
-class QPainter;
 class QTimer;
 class TLedMeterPeaks;
-class TLedMeterStrips;
+class TLedMeterPicture;
 struct TLedMeterPeakFall;
 
 /// An LED bar meter.
@@ -300,11 +299,11 @@ protected:
     /// The peak timer while one runs or waits, else null.
     QTimer *peakTimerObject() const { return m_peakTimer.get(); }
 
-    /// The memory that the pictures a paint copies the bars from may take
-    /// (16 MB unless set). A meter whose pictures would take more paints
+    /// The memory that the picture of the meter kept between paints may
+    /// take (16 MB unless set). A meter whose picture would take more paints
     /// segment by segment; 0 always does.
     void setPaintCacheBudget(qsizetype bytes);
-    /// The bytes those pictures hold now.
+    /// The bytes that picture holds now.
     qsizetype paintCacheBytes() const;
 
 private:
@@ -321,12 +320,6 @@ private:
     /// Repaints the segments of `bar` that show differently at level `to`
     /// than at `from`, or all of the meter while the layout is stale.
     void updateLevel(int bar, float from, float to);
-    /// Paints the bars `bars` within the band given across and along the
-    /// bars by copies from the pictures of the bars, then their peaks and
-    /// clip indicators. False, and nothing painted, when the pictures cannot
-    /// serve this paint.
-    bool paintCopies(QPainter &painter, TLedMeterGeometry::TIndexRange bars, qint64 segmentsPainted, qint64 acrossLow,
-                     qint64 acrossHigh, qint64 alongLow, qint64 alongHigh);
 
     TColorNodeCollection *m_colorNodes = nullptr;
     float m_minLevel = 0.0f;
@@ -350,7 +343,7 @@ private:
     bool m_autoZeroTicking = false;
     qint64 m_lastAutoZeroTick = 0;
 
-    std::unique_ptr<TLedMeterStrips> m_strips;
+    std::unique_ptr<TLedMeterPicture> m_picture;
     std::unique_ptr<TLedMeterPeaks> m_peaks;
     std::unique_ptr<QTimer> m_peakTimer;
     qint64 m_lastPeakFall = 0;
