@@ -345,6 +345,8 @@ void fillSegment(QPainter &painter, const TLedMeterGeometry &g, int k, qint64 a0
 
 void TLedMeter::paintEvent(QPaintEvent *event)
 {
+    m_pendingRects = 0;
+    m_pendingBounds = QRect();
     updateLayout();
     const TLedMeterGeometry &g = m_geometry;
     if (m_colorNodes->Count() == 0 || g.BarWidth() <= 0 || g.SegmentSize() <= 0)
@@ -423,11 +425,21 @@ void TLedMeter::updateLevel(int bar, float from, float to)
     if (!isEnabled() || m_colorNodes->Count() == 0)
         return;
     const TLedMeterGeometry::TSpans spans = m_geometry.ChangedSpans(from, to);
-    for (int i = 0; i < spans.Count; ++i) {
-        const QRect r = m_geometry.SpanClientRect(bar, spans.Span[i].First, spans.Span[i].Last);
-        if (!r.isEmpty())
-            update(r);
-    }
+    for (int i = 0; i < spans.Count; ++i)
+        updateRect(m_geometry.SpanClientRect(bar, spans.Span[i].First, spans.Span[i].Last));
+}
+
+void TLedMeter::updateRect(const QRect &rect)
+{
+    if (rect.isEmpty())
+        return;
+    // Each rectangle joins the region waiting for the next paint, at a cost
+    // that grows with the rectangles already in it: many changes before one
+    // paint (every bar of a large meter) ask for the rectangle around them
+    // instead.
+    constexpr int kMaxRects = 16;
+    m_pendingBounds |= rect;
+    update(++m_pendingRects <= kMaxRects ? rect : m_pendingBounds);
 }
 
 void TLedMeter::setPaintCacheBudget(qsizetype bytes)

@@ -320,6 +320,8 @@ private:
     /// Repaints the segments of `bar` that show differently at level `to`
     /// than at `from`, or all of the meter while the layout is stale.
     void updateLevel(int bar, float from, float to);
+    /// Repaints `rect` (nothing when it is empty).
+    void updateRect(const QRect &rect);
 
     TColorNodeCollection *m_colorNodes = nullptr;
     float m_minLevel = 0.0f;
@@ -344,6 +346,9 @@ private:
     qint64 m_lastAutoZeroTick = 0;
 
     std::unique_ptr<TLedMeterPicture> m_picture;
+    // What has been asked to repaint since the last paint.
+    int m_pendingRects = 0;
+    QRect m_pendingBounds;
     std::unique_ptr<TLedMeterPeaks> m_peaks;
     std::unique_ptr<QTimer> m_peakTimer;
     qint64 m_lastPeakFall = 0;

@@ -42,6 +42,11 @@ void TLedMeterPicture::SetBudget(qsizetype bytes)
 void TLedMeterPicture::Release()
 {
     setImage(QImage());
+    m_litRows = {};
+    m_darkRows = {};
+    m_runs = {};
+    m_cursor = {};
+    account();
     m_valid = false;
 }
 
@@ -52,9 +57,57 @@ qsizetype TLedMeterPicture::LiveBytes()
 
 void TLedMeterPicture::setImage(QImage image)
 {
-    g_liveBytes -= m_image.sizeInBytes();
     m_image = std::move(image);
-    g_liveBytes += m_image.sizeInBytes();
+    account();
+}
+
+void TLedMeterPicture::account()
+{
+    const qsizetype bytes = m_image.sizeInBytes() +
+        qsizetype((m_litRows.capacity() + m_darkRows.capacity()) * sizeof(QRgb) +
+                  m_runs.capacity() * sizeof(TLedMeterGeometry::TRuns) + m_cursor.capacity() * sizeof(int));
+    g_liveBytes += bytes - m_bytes;
+    m_bytes = bytes;
+}
+
+qint64 TLedMeterPicture::bytesFor(const TLedMeterGeometry &g, int ratio)
+{
+    // Client sizes are below 2^24, the ratio at most 8 and the segments at
+    // most 65536: no overflow.
+    const qint64 width = qint64(g.ClientSize().width()) * ratio;
+    const qint64 height = qint64(g.ClientSize().height()) * ratio;
+    const qint64 rows = g.IsVertical() ? g.SegmentCount() : 1;
+    const qint64 perBar = qint64(sizeof(TLedMeterGeometry::TRuns) + sizeof(int));
+    return (width * height + 2 * rows * width) * qint64(sizeof(QRgb)) + g.BarCount() * perBar;
+}
+
+void TLedMeterPicture::makeRows(const TLedMeterGeometry &g)
+{
+    const qint64 r = m_ratio;
+    const qint64 width = m_rowWidth;
+    const int count = g.SegmentCount();
+    const bool vertical = g.IsVertical();
+    m_litRows.assign(size_t(vertical ? count * width : width), 0);
+    m_darkRows.assign(m_litRows.size(), 0);
+    if (vertical) {
+        // Row k: every bar in the colours of segment k.
+        for (int b = 0; b < g.BarCount(); ++b) {
+            const qint64 x0 = std::clamp<qint64>(g.BarStart(b) * r, 0, width);
+            const qint64 x1 = std::clamp<qint64>((g.BarStart(b) + g.BarWidth()) * r, 0, width);
+            for (int k = 0; k < count && x0 < x1; ++k) {
+                std::fill(m_litRows.begin() + k * width + x0, m_litRows.begin() + k * width + x1, m_on[size_t(k)]);
+                std::fill(m_darkRows.begin() + k * width + x0, m_darkRows.begin() + k * width + x1, m_off[size_t(k)]);
+            }
+        }
+    } else {
+        // One row: every segment in its colours.
+        for (int k = 0; k < count; ++k) {
+            const qint64 x0 = std::clamp<qint64>(g.SegmentStart(k) * r, 0, width);
+            const qint64 x1 = std::clamp<qint64>((g.SegmentStart(k) + g.SegmentSize()) * r, 0, width);
+            std::fill(m_litRows.begin() + x0, m_litRows.begin() + x1, m_on[size_t(k)]);
+            std::fill(m_darkRows.begin() + x0, m_darkRows.begin() + x1, m_off[size_t(k)]);
+        }
+    }
 }
 
 int TLedMeterPicture::CopyRatio(const QPainter &painter, QPoint &origin)
@@ -97,10 +150,9 @@ bool TLedMeterPicture::prepare(const TState &state, int ratio, const QRect &rect
     // decides: those meters are painted segment by segment.
     if (g.Gap() < 0 || g.BarWidth() <= 0 || g.SegmentSize() <= 0)
         return false;
-    // Client sizes are below 2^24 and the ratio at most 8: no overflow.
     const QSize client = g.ClientSize();
-    const qint64 bytes = qint64(client.width()) * ratio * client.height() * ratio * qint64(sizeof(QRgb));
-    if (bytes <= 0 || bytes > m_budget) {
+    const qint64 bytes = bytesFor(g, ratio);
+    if (client.isEmpty() || bytes > m_budget) {
         Release();
         return false;
     }
@@ -136,98 +188,223 @@ bool TLedMeterPicture::prepare(const TState &state, int ratio, const QRect &rect
     }
     m_image.fill(Qt::transparent);
     m_ratio = ratio;
+    m_rowWidth = size.width();
+    makeRows(g);
+    m_runs.resize(size_t(g.BarCount()));
+    m_cursor.resize(size_t(g.BarCount()));
+    account();
     m_valid = true;
     return true;
 }
 
 void TLedMeterPicture::compose(const TState &state, const QRect &rect)
 {
-    const TLedMeterGeometry &g = *state.Geometry;
-    const qint64 r = m_ratio;
-    const bool vertical = g.IsVertical();
-    const qint64 acrossLow = vertical ? rect.left() : rect.top();
-    const qint64 acrossHigh = acrossLow + (vertical ? rect.width() : rect.height());
-    const qint64 alongLow = vertical ? rect.top() : rect.left();
-    const qint64 alongHigh = alongLow + (vertical ? rect.height() : rect.width());
-    const TLedMeterGeometry::TIndexRange bars = g.BarsWithin(acrossLow, acrossHigh);
-    const TLedMeterGeometry::TIndexRange segments = g.SegmentsWithin(alongLow, alongHigh);
-    if (bars.IsEmpty() || segments.IsEmpty())
-        return;
+    if (state.Geometry->IsVertical())
+        composeVertical(state, rect);
+    else
+        composeHorizontal(state, rect);
+}
 
+namespace {
+
+/// What one paint of a band of the meter covers, in client pixels across
+/// and along the bars.
+struct Band
+{
+    qint64 acrossLow, acrossHigh, alongLow, alongHigh;
+    TLedMeterGeometry::TIndexRange bars, segments;
+
+    Band(const TLedMeterGeometry &g, const QRect &rect)
+    {
+        const bool vertical = g.IsVertical();
+        acrossLow = vertical ? rect.left() : rect.top();
+        acrossHigh = acrossLow + (vertical ? rect.width() : rect.height());
+        alongLow = vertical ? rect.top() : rect.left();
+        alongHigh = alongLow + (vertical ? rect.height() : rect.width());
+        bars = g.BarsWithin(acrossLow, acrossHigh);
+        segments = g.SegmentsWithin(alongLow, alongHigh);
+    }
+
+    /// The part of bar `b` across the bars inside the band; empty when a0 >= a1.
+    void Bar(const TLedMeterGeometry &g, int b, qint64 &a0, qint64 &a1) const
+    {
+        a0 = std::max(g.BarStart(b), acrossLow);
+        a1 = std::min(g.BarStart(b) + g.BarWidth(), acrossHigh);
+    }
+    /// The part of segment `k` along the bars inside the band.
+    void Segment(const TLedMeterGeometry &g, int k, qint64 &s0, qint64 &s1) const
+    {
+        s0 = std::max(g.SegmentStart(k), alongLow);
+        s1 = std::min(g.SegmentStart(k) + g.SegmentSize(), alongHigh);
+    }
+};
+
+/// The peak segment and the segments of latched clip indicators of a bar.
+struct Marks
+{
+    int peak = -1, clipAbove = -1, clipBelow = -1;
+
+    Marks(const TLedMeterGeometry &g, const TLedMeterPeaks *peaks, int b)
+    {
+        if (!peaks)
+            return;
+        if (peaks->PeakHold)
+            peak = g.PeakSegment(peaks->Peak(b));
+        const quint8 clip = peaks->ClipOn() ? peaks->Clip(b) : quint8(TLedMeterPeaks::csNone);
+        if (clip & TLedMeterPeaks::csAbove)
+            clipAbove = g.ClipSegment(false);
+        if (clip & TLedMeterPeaks::csBelow)
+            clipBelow = g.ClipSegment(true);
+    }
+};
+
+TLedMeterGeometry::TRuns allDark(int count)
+{
+    TLedMeterGeometry::TRuns dark;
+    dark.Run[0] = {0, count, false};
+    dark.Count = 1;
+    return dark;
+}
+
+} // namespace
+
+void TLedMeterPicture::composeVertical(const TState &state, const QRect &rect)
+{
+    const TLedMeterGeometry &g = *state.Geometry;
+    const Band band(g, rect);
+    if (band.bars.IsEmpty() || band.segments.IsEmpty())
+        return;
+    const qint64 r = m_ratio;
     uchar *const bits = m_image.bits();
     const qsizetype stride = m_image.bytesPerLine();
     auto row = [bits, stride](qint64 y) { return reinterpret_cast<QRgb *>(bits + y * stride); };
+    const TLedMeterPeaks *peaks = state.Enabled ? state.Peaks : nullptr;
+    const TLedMeterGeometry::TRuns dark = allDark(g.SegmentCount());
 
-    const bool enabled = state.Enabled;
-    const TLedMeterPeaks *peaks = enabled ? state.Peaks : nullptr;
-    const bool peakHold = peaks && peaks->PeakHold;
-    const bool clipOn = peaks && peaks->ClipOn();
-    TLedMeterGeometry::TRuns dark;
-    dark.Run[0] = {0, g.SegmentCount(), false};
-    dark.Count = 1;
+    // The runs of each bar, walked from the first segment of the band up.
+    for (int b = band.bars.First; b < band.bars.Last; ++b) {
+        TLedMeterGeometry::TRuns &runs = m_runs[size_t(b)];
+        runs = state.Enabled ? g.Runs(state.Levels[b]) : dark;
+        int &cursor = m_cursor[size_t(b)];
+        cursor = 0;
+        while (cursor < runs.Count - 1 && runs.Run[cursor].Last <= band.segments.First)
+            ++cursor;
+    }
+    auto litAt = [this](int b, int k) {
+        const TLedMeterGeometry::TRuns &runs = m_runs[size_t(b)];
+        int &cursor = m_cursor[size_t(b)];
+        while (cursor < runs.Count - 1 && runs.Run[cursor].Last <= k)
+            ++cursor;
+        return runs.Run[cursor].Lit;
+    };
 
-    // One device row of every segment of every bar: for vertical bars the
-    // first row of each segment, for horizontal ones the first row of each
-    // bar.
-    for (int b = bars.First; b < bars.Last; ++b) {
-        const qint64 across = g.BarStart(b);
-        const qint64 a0 = std::max(across, acrossLow);
-        const qint64 a1 = std::min(across + g.BarWidth(), acrossHigh);
-        if (a0 >= a1)
+    const qint64 x0 = band.acrossLow * r;
+    const size_t bytes = size_t((band.acrossHigh - band.acrossLow) * r) * sizeof(QRgb);
+    for (int k = band.segments.First; k < band.segments.Last; ++k) {
+        qint64 s0, s1;
+        band.Segment(g, k, s0, s1);
+        if (s0 >= s1)
             continue;
-        const int peak = peakHold ? g.PeakSegment(peaks->Peak(b)) : -1;
-        const quint8 clip = clipOn ? peaks->Clip(b) : quint8(TLedMeterPeaks::csNone);
-        const int clipAbove = clip & TLedMeterPeaks::csAbove ? g.ClipSegment(false) : -1;
-        const int clipBelow = clip & TLedMeterPeaks::csBelow ? g.ClipSegment(true) : -1;
-        const TLedMeterGeometry::TRuns runs = enabled ? g.Runs(state.Levels[b]) : dark;
-        for (int i = 0; i < runs.Count; ++i) {
-            const TLedMeterGeometry::TRun &run = runs.Run[i];
-            const QRgb *colors = run.Lit ? m_on.data() : m_off.data();
-            const int last = std::min(run.Last, segments.Last);
-            for (int k = std::max(run.First, segments.First); k < last; ++k) {
-                const qint64 along = g.SegmentStart(k);
-                const qint64 s0 = std::max(along, alongLow);
-                const qint64 s1 = std::min(along + g.SegmentSize(), alongHigh);
-                if (s0 >= s1)
-                    continue;
-                QRgb color = colors[k];
-                if (k == peak)
-                    color = m_on[size_t(k)];
-                if (k == clipAbove || k == clipBelow)
-                    color = m_clip;
-                if (vertical)
-                    std::fill(row(s0 * r) + a0 * r, row(s0 * r) + a1 * r, color);
-                else
-                    std::fill(row(a0 * r) + s0 * r, row(a0 * r) + s1 * r, color);
+        QRgb *target = row(s0 * r);
+        const QRgb *lit = m_litRows.data() + k * m_rowWidth;
+        const QRgb *darkRow = m_darkRows.data() + k * m_rowWidth;
+        // Neighbouring bars that show segment k alike: one copy, with the
+        // gaps between them.
+        for (int b = band.bars.First; b < band.bars.Last;) {
+            const bool on = litAt(b, k);
+            int end = b + 1;
+            while (end < band.bars.Last && litAt(end, k) == on)
+                ++end;
+            qint64 a0, a1, unused;
+            band.Bar(g, b, a0, unused);
+            band.Bar(g, end - 1, unused, a1);
+            if (a0 < a1) {
+                const QRgb *source = on ? lit : darkRow;
+                std::memcpy(target + a0 * r, source + a0 * r, size_t((a1 - a0) * r) * sizeof(QRgb));
             }
+            b = end;
+        }
+        for (qint64 y = s0 * r + 1; y < s1 * r; ++y)
+            std::memcpy(row(y) + x0, target + x0, bytes);
+    }
+    // The peaks lit and latched clip indicators in their colour, over the
+    // rest.
+    if (peaks && (peaks->PeakHold || peaks->ClipOn())) {
+        for (int b = band.bars.First; b < band.bars.Last; ++b) {
+            qint64 a0, a1;
+            band.Bar(g, b, a0, a1);
+            if (a0 >= a1)
+                continue;
+            const Marks marks(g, peaks, b);
+            auto mark = [&](int k, QRgb color) {
+                if (k < band.segments.First || k >= band.segments.Last)
+                    return;
+                qint64 s0, s1;
+                band.Segment(g, k, s0, s1);
+                for (qint64 y = s0 * r; y < s1 * r; ++y)
+                    std::fill(row(y) + a0 * r, row(y) + a1 * r, color);
+            };
+            if (marks.peak >= 0)
+                mark(marks.peak, m_on[size_t(marks.peak)]);
+            if (marks.clipAbove >= 0)
+                mark(marks.clipAbove, m_clip);
+            if (marks.clipBelow >= 0)
+                mark(marks.clipBelow, m_clip);
         }
     }
+}
 
-    // The other rows are copies: across the whole band, gaps included
-    // (transparent in the first row as in the others).
-    const qint64 x0 = (vertical ? acrossLow : alongLow) * r;
-    const size_t bytes = size_t((vertical ? acrossHigh - acrossLow : alongHigh - alongLow) * r) * sizeof(QRgb);
-    auto copyRows = [&](qint64 low, qint64 high) {
-        const QRgb *first = row(low * r) + x0;
-        for (qint64 y = low * r + 1; y < high * r; ++y)
-            std::memcpy(row(y) + x0, first, bytes);
-    };
-    if (vertical) {
-        for (int k = segments.First; k < segments.Last; ++k) {
-            const qint64 along = g.SegmentStart(k);
-            const qint64 s0 = std::max(along, alongLow);
-            const qint64 s1 = std::min(along + g.SegmentSize(), alongHigh);
+void TLedMeterPicture::composeHorizontal(const TState &state, const QRect &rect)
+{
+    const TLedMeterGeometry &g = *state.Geometry;
+    const Band band(g, rect);
+    if (band.bars.IsEmpty() || band.segments.IsEmpty())
+        return;
+    const qint64 r = m_ratio;
+    uchar *const bits = m_image.bits();
+    const qsizetype stride = m_image.bytesPerLine();
+    auto row = [bits, stride](qint64 y) { return reinterpret_cast<QRgb *>(bits + y * stride); };
+    const TLedMeterPeaks *peaks = state.Enabled ? state.Peaks : nullptr;
+    const TLedMeterGeometry::TRuns dark = allDark(g.SegmentCount());
+
+    const qint64 x0 = band.alongLow * r;
+    const size_t bytes = size_t((band.alongHigh - band.alongLow) * r) * sizeof(QRgb);
+    for (int b = band.bars.First; b < band.bars.Last; ++b) {
+        qint64 a0, a1;
+        band.Bar(g, b, a0, a1);
+        if (a0 >= a1)
+            continue;
+        QRgb *target = row(a0 * r);
+        // Each run of the bar: one copy from the row of its state.
+        const TLedMeterGeometry::TRuns runs = state.Enabled ? g.Runs(state.Levels[b]) : dark;
+        for (int i = 0; i < runs.Count; ++i) {
+            const TLedMeterGeometry::TRun &run = runs.Run[i];
+            const TLedMeterGeometry::TSegmentRect span = g.SpanRect(b, run.First, run.Last);
+            const qint64 s0 = std::max(span.Left, band.alongLow);
+            const qint64 s1 = std::min(span.Right, band.alongHigh);
+            if (s0 < s1) {
+                const QRgb *source = run.Lit ? m_litRows.data() : m_darkRows.data();
+                std::memcpy(target + s0 * r, source + s0 * r, size_t((s1 - s0) * r) * sizeof(QRgb));
+            }
+        }
+        // The peak lit, latched clip indicators in their colour.
+        const Marks marks(g, peaks, b);
+        auto mark = [&](int k, QRgb color) {
+            if (k < band.segments.First || k >= band.segments.Last)
+                return;
+            qint64 s0, s1;
+            band.Segment(g, k, s0, s1);
             if (s0 < s1)
-                copyRows(s0, s1);
-        }
-    } else {
-        for (int b = bars.First; b < bars.Last; ++b) {
-            const qint64 across = g.BarStart(b);
-            const qint64 a0 = std::max(across, acrossLow);
-            const qint64 a1 = std::min(across + g.BarWidth(), acrossHigh);
-            if (a0 < a1)
-                copyRows(a0, a1);
-        }
+                std::fill(target + s0 * r, target + s1 * r, color);
+        };
+        if (marks.peak >= 0)
+            mark(marks.peak, m_on[size_t(marks.peak)]);
+        if (marks.clipAbove >= 0)
+            mark(marks.clipAbove, m_clip);
+        if (marks.clipBelow >= 0)
+            mark(marks.clipBelow, m_clip);
+        for (qint64 y = a0 * r + 1; y < a1 * r; ++y)
+            std::memcpy(row(y) + x0, target + x0, bytes);
     }
 }
 

@@ -20,9 +20,12 @@ class TLedMeterPeaks;
 /// background, its parent shows in the gaps).
 ///
 /// Every pixel row of a segment (vertical bars) or of a bar (horizontal
-/// bars) is the same: a paint writes one row of each with one fill per
-/// segment of each bar and copies that row to the others, so that its cost
-/// follows the area rather than the number of segments. A copy of an opaque
+/// bars) is the same: a paint writes one row of each and copies it to the
+/// others. That row is put together from rows of all segments lit and all
+/// dark, kept with the picture: vertical bars copy, for each segment, the
+/// neighbouring bars that show it alike with one copy; horizontal bars copy
+/// each run of lit or dark segments with one. The cost so follows the area
+/// and the number of runs rather than the number of segments. A copy of an opaque
 /// pixel by SourceOver writes the colour a fill writes, bit for bit, on the
 /// devices CopyRatio accepts.
 ///
@@ -65,8 +68,8 @@ public:
     /// Frees the picture.
     void Release();
 
-    /// Bytes held by the picture.
-    qsizetype Bytes() const { return m_image.sizeInBytes(); }
+    /// Bytes held by the picture and its rows.
+    qsizetype Bytes() const { return m_bytes; }
     /// Bytes held by the pictures of every meter alive.
     static qsizetype LiveBytes();
 
@@ -91,6 +94,14 @@ private:
     /// Brings the part of the picture within `rect` up to date.
     void compose(const TState &state, const QRect &rect);
     void setImage(QImage image);
+    /// Counts the bytes held anew.
+    void account();
+    /// Bytes that a picture of `g` at `ratio` takes with its rows.
+    static qint64 bytesFor(const TLedMeterGeometry &g, int ratio);
+    /// Writes the rows of all segments lit and all dark.
+    void makeRows(const TLedMeterGeometry &g);
+    void composeVertical(const TState &state, const QRect &rect);
+    void composeHorizontal(const TState &state, const QRect &rect);
 
     QImage m_image;
     qsizetype m_budget = DefaultBudget;
@@ -100,4 +111,14 @@ private:
     std::vector<QRgb> m_on;
     std::vector<QRgb> m_off;
     QRgb m_clip = 0;
+    // A device row of the picture with every segment lit, and one with
+    // every segment dark: one pair per segment for vertical bars (row k at
+    // k * m_rowWidth), a single pair for horizontal ones.
+    std::vector<QRgb> m_litRows;
+    std::vector<QRgb> m_darkRows;
+    qsizetype m_rowWidth = 0;
+    // Per paint: the runs of each bar and where the walk through them is.
+    std::vector<TLedMeterGeometry::TRuns> m_runs;
+    std::vector<int> m_cursor;
+    qsizetype m_bytes = 0;
 };
