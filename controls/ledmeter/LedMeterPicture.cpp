@@ -42,10 +42,11 @@ void TLedMeterPicture::SetBudget(qsizetype bytes)
 void TLedMeterPicture::Release()
 {
     setImage(QImage());
-    m_litRows = {};
-    m_darkRows = {};
-    m_runs = {};
-    m_cursor = {};
+    // Swapped with empty ones: clear() would keep the memory.
+    std::vector<QRgb>().swap(m_litRows);
+    std::vector<QRgb>().swap(m_darkRows);
+    std::vector<TLedMeterGeometry::TRuns>().swap(m_runs);
+    std::vector<int>().swap(m_cursor);
     account();
     m_valid = false;
 }
