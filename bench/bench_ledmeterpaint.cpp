@@ -5,6 +5,7 @@
 //
 //   large/full     800 x 600, 64 bars of 100 segments, every level changed
 //                  and the whole meter painted
+//   large/same     the same meter painted again, nothing changed
 //   large/onebar   the same meter, one bar's level moved by a tenth of the
 //                  scale: only what the meter asks to repaint is painted
 //   many/full      1536 x 600, 512 bars of 200 segments, whole paint
@@ -92,6 +93,34 @@ private:
     QImage m_image;
 };
 
+// Blends a picture of the large meter: what compositing the meter costs at
+// least.
+class MeterPictureCopy : public QWidget
+{
+public:
+    explicit MeterPictureCopy(TLedMeter *meter) : m_meter(meter) {}
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        const QPaintDevice *device = painter.paintEngine()->paintDevice();
+        const qreal dpr = device ? device->devicePixelRatioF() : 1.0;
+        if (m_image.devicePixelRatio() != dpr || m_image.deviceIndependentSize() != QSizeF(size())) {
+            m_image = QImage(size() * dpr, QImage::Format_ARGB32_Premultiplied);
+            m_image.setDevicePixelRatio(dpr);
+            m_image.fill(Qt::transparent);
+            m_meter->resize(size());
+            m_meter->render(&m_image, QPoint(), QRegion(), QWidget::RenderFlags());
+        }
+        painter.drawImage(0, 0, m_image);
+    }
+
+private:
+    std::unique_ptr<TLedMeter> m_meter;
+    QImage m_image;
+};
+
 // Fills its area with one colour.
 class PlainFill : public QWidget
 {
@@ -137,6 +166,14 @@ Subject fullMeter(const QSize &size, int bars, int gap, int segmentSize)
     return s;
 }
 
+// Nothing changes between paints.
+Subject sameMeter()
+{
+    Subject s;
+    s.widget = makeMeter(kLarge, 64, 2, 4);
+    return s;
+}
+
 // One bar moves between two levels a tenth of the scale apart.
 Subject oneBar()
 {
@@ -176,8 +213,16 @@ const std::vector<Case> &cases()
 {
     static const std::vector<Case> all = {
         {"large/full", [] { return fullMeter(kLarge, 64, 2, 4); }},
+        {"large/same", [] { return sameMeter(); }},
         {"large/onebar", [] { return oneBar(); }},
         {"large/copy", [] { return plain<BlendingCopy>(kLarge); }},
+        {"large/picture",
+         [] {
+             Subject s;
+             s.widget = std::make_unique<MeterPictureCopy>(makeMeter(kLarge, 64, 2, 4).release());
+             s.widget->resize(kLarge);
+             return s;
+         }},
         {"large/fill", [] { return plain<PlainFill>(kLarge); }},
         {"large/empty", [] { return plain<EmptyPaint>(kLarge); }},
         {"many/full", [] { return fullMeter(kMany, 512, 1, 2); }},
@@ -305,7 +350,7 @@ void printTable(const Bench::TableReporter &reporter)
     static std::vector<std::string> labels; // kept alive for the rows
     for (const Route &route : kRoutes) {
         const std::string suffix = std::string("@") + route.name;
-        for (const char *peer : {"copy", "fill", "empty"}) {
+        for (const char *peer : {"copy", "picture", "fill", "empty"}) {
             const std::string title = std::string("Time per paint, ") + route.name + ", against " + peer;
             const Bench::Table table{title.c_str(), "case", "meter", peer, "meter/peer", 16, 14, "%.3f"};
             std::vector<Bench::Row> rows;
@@ -313,7 +358,7 @@ void printTable(const Bench::TableReporter &reporter)
             labels.reserve(cases().size());
             for (const Case &c : cases()) {
                 const std::string what = c.name.substr(c.name.find('/') + 1);
-                if (what == "copy" || what == "fill" || what == "empty")
+                if (what == "copy" || what == "picture" || what == "fill" || what == "empty")
                     continue;
                 const std::string group = c.name.substr(0, c.name.find('/'));
                 labels.push_back(c.name);

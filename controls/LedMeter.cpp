@@ -368,7 +368,6 @@ void TLedMeter::paintEvent(QPaintEvent *event)
     TLedMeterPicture::TState state;
     state.Geometry = &g;
     state.Levels = m_levels.data();
-    state.SegmentLevels = m_segmentLevels.data();
     state.OnColors = m_onColors.data();
     state.OffColors = m_offColors.data();
     state.Peaks = m_peaks.get();

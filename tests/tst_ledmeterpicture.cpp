@@ -43,15 +43,20 @@ QImage render(TLedMeter &meter, qreal ratio = 1.0, const QRegion &region = QRegi
     return image;
 }
 
-/// The same meter painted segment by segment.
-QImage renderUncached(PictureMeter &meter, qreal ratio = 1.0)
+/// A meter with its picture, and one that follows it painted segment by
+/// segment (a budget of 0): every step is taken on both.
+struct Twins
 {
-    const qsizetype budget = TLedMeterPicture::DefaultBudget;
-    meter.setPaintCacheBudget(0);
-    const QImage image = render(meter, ratio);
-    meter.setPaintCacheBudget(budget);
-    return image;
-}
+    PictureMeter cached;
+    PictureMeter plain;
+
+    Twins() { plain.setPaintCacheBudget(0); }
+    void apply(const std::function<void(PictureMeter &)> &step)
+    {
+        step(cached);
+        step(plain);
+    }
+};
 
 /// Four bars of 19 segments, one or the other way, levels spread.
 void setUp(PictureMeter &meter, bool horizontal)
@@ -250,17 +255,19 @@ void tst_LedMeterPicture::changeEqualsUncached()
     QFETCH(bool, horizontal);
     QFETCH(Change, change);
     QFETCH(bool, cached);
-    PictureMeter meter;
-    setUp(meter, horizontal);
+    Twins twins;
+    twins.apply([horizontal](PictureMeter &m) { setUp(m, horizontal); });
     // The picture of the meter before the change.
-    QCOMPARE(render(meter), renderUncached(meter));
-    render(meter);
-    QVERIFY(meter.paintCacheBytes() > 0);
+    QCOMPARE(render(twins.cached), render(twins.plain));
+    QVERIFY(twins.cached.paintCacheBytes() > 0);
+    QCOMPARE(twins.plain.paintCacheBytes(), 0);
 
-    change(meter);
-    const QImage image = render(meter);
-    QCOMPARE(meter.paintCacheBytes() > 0 && cached, cached);
-    QCOMPARE(image, renderUncached(meter));
+    twins.apply(change);
+    const QImage image = render(twins.cached);
+    QCOMPARE(twins.cached.paintCacheBytes() > 0 && cached, cached);
+    QCOMPARE(image, render(twins.plain));
+    // Once more, nothing changed.
+    QCOMPARE(render(twins.cached), image);
 }
 
 void tst_LedMeterPicture::partialRepaintsEqualUncached_data()
@@ -286,19 +293,22 @@ void tst_LedMeterPicture::partialRepaintsEqualUncached()
     QFETCH(bool, horizontal);
     QFETCH(TStyle, style);
     QFETCH(qreal, ratio);
-    PictureMeter meter;
-    setUp(meter, horizontal);
-    meter.SetStyle(style);
-    meter.SetPeakHold(true);
-    meter.SetPeakHoldTime(0);
-    meter.SetClipLevel(0.8f);
+    Twins twins;
+    twins.apply([horizontal, style](PictureMeter &m) {
+        setUp(m, horizontal);
+        m.SetStyle(style);
+        m.SetPeakHold(true);
+        m.SetPeakHoldTime(0);
+        m.SetClipLevel(0.8f);
+    });
+    PictureMeter &meter = twins.cached;
     QImage shown = render(meter, ratio);
     QVERIFY(meter.paintCacheBytes() > 0);
     const float steps[][2] = {{0, 0.7f}, {2, -0.4f}, {0, 0.15f}, {3, 0.85f}, {1, -0.9f}, {3, 0.5f}, {2, 0.0f}};
     for (const auto &[bar, level] : steps) {
         const TLedMeterGeometry g(meter.size(), meter);
         const float from = meter.Levels(int(bar));
-        meter.SetLevels(int(bar), level);
+        twins.apply([&](PictureMeter &m) { m.SetLevels(int(bar), level); });
         // Where the level moved, with the peak and the clip indicator of
         // the bar (whose segments lie at the ends).
         QRegion region = changedRegion(meter, int(bar), from, level);
@@ -306,8 +316,19 @@ void tst_LedMeterPicture::partialRepaintsEqualUncached()
         region += g.SegmentClientRect(int(bar), 0);
         region += g.SegmentClientRect(int(bar), g.SegmentCount() - 1);
         shown = render(meter, ratio, region, shown);
-        QCOMPARE(shown, renderUncached(meter, ratio));
+        QCOMPARE(shown, render(twins.plain, ratio));
     }
+    QVERIFY(meter.paintCacheBytes() > 0);
+    // A whole paint after the partial ones; a change painted in part, then
+    // whole; a paint with nothing changed: the picture holds only what
+    // earlier paints brought up to date.
+    QCOMPARE(render(meter, ratio), render(twins.plain, ratio));
+    twins.apply([](PictureMeter &m) { m.SetLevels(0, 0.45f); });
+    for (const QRect &part :
+         {QRect(0, 0, meter.width(), meter.height() / 2), QRect(0, 0, meter.width() / 2, meter.height())})
+        render(meter, ratio, QRegion(part), shown);
+    QCOMPARE(render(meter, ratio), render(twins.plain, ratio));
+    QCOMPARE(render(meter, ratio), render(twins.plain, ratio));
 }
 
 void tst_LedMeterPicture::ratioFollowed_data()
@@ -322,8 +343,9 @@ void tst_LedMeterPicture::ratioFollowed()
     // The meter fills whole client pixels: at ratio 2 every pixel is two by
     // two, whichever ratio the picture was made for before.
     QFETCH(bool, horizontal);
-    PictureMeter meter;
-    setUp(meter, horizontal);
+    Twins twins;
+    twins.apply([horizontal](PictureMeter &m) { setUp(m, horizontal); });
+    PictureMeter &meter = twins.cached;
     const QImage once = render(meter, 1.0);
     QVERIFY(meter.paintCacheBytes() > 0);
     const qsizetype bytesAt1 = meter.paintCacheBytes();
@@ -332,11 +354,11 @@ void tst_LedMeterPicture::ratioFollowed()
     QImage scaled = once.scaled(once.size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation);
     scaled.setDevicePixelRatio(2.0);
     QCOMPARE(twice, scaled);
-    QCOMPARE(twice, renderUncached(meter, 2.0));
-    // And back.
-    meter.SetLevels(1, 0.75f);
-    QCOMPARE(render(meter, 1.0), renderUncached(meter, 1.0));
-    QCOMPARE(render(meter, 3.0), renderUncached(meter, 3.0));
+    QCOMPARE(twice, render(twins.plain, 2.0));
+    // And back, and on.
+    twins.apply([](PictureMeter &m) { m.SetLevels(1, 0.75f); });
+    QCOMPARE(render(meter, 1.0), render(twins.plain, 1.0));
+    QCOMPARE(render(meter, 3.0), render(twins.plain, 3.0));
 }
 
 void tst_LedMeterPicture::levelChangeRepaintsItsSpan_data()
@@ -423,7 +445,11 @@ void tst_LedMeterPicture::overBudgetPaintsDirectly()
     meter.setPaintCacheBudget(300 * 300 * 4); // the picture alone, not its rows
     const QImage image = render(meter);
     QCOMPARE(meter.paintCacheBytes(), 0);
-    QCOMPARE(image, renderUncached(meter));
+    PictureMeter plain;
+    setUp(plain, false);
+    plain.resize(300, 300);
+    plain.setPaintCacheBudget(0);
+    QCOMPARE(image, render(plain));
     // A budget that a picture held exceeds frees it.
     meter.setPaintCacheBudget(TLedMeterPicture::DefaultBudget);
     render(meter);
@@ -463,16 +489,19 @@ void tst_LedMeterPicture::largeMeterThroughSmallRegion()
     {
         // Within the budget, a first picture waits for a paint of a good
         // part of the meter; then small paints use it.
-        PictureMeter meter;
-        setUp(meter, false);
-        meter.resize(800, 600);
+        Twins twins;
+        twins.apply([](PictureMeter &m) {
+            setUp(m, false);
+            m.resize(800, 600);
+        });
+        PictureMeter &meter = twins.cached;
         render(meter, 1.0, QRegion(10, 10, 30, 30));
         QCOMPARE(meter.paintCacheBytes(), 0);
-        render(meter);
+        QImage shown = render(meter);
         QVERIFY(meter.paintCacheBytes() > 0);
-        meter.SetLevels(2, 0.3f);
-        QImage shown = render(meter, 1.0, QRegion(0, 300, 800, 300), render(meter));
-        QCOMPARE(shown, renderUncached(meter));
+        twins.apply([](PictureMeter &m) { m.SetLevels(2, 0.3f); });
+        shown = render(meter, 1.0, changedRegion(meter, 2, 0.9f, 0.3f), shown);
+        QCOMPARE(shown, render(twins.plain));
     }
 }
 

@@ -45,7 +45,7 @@ void TLedMeterPicture::Release()
     // Swapped with empty ones: clear() would keep the memory.
     std::vector<QRgb>().swap(m_litRows);
     std::vector<QRgb>().swap(m_darkRows);
-    std::vector<TLedMeterGeometry::TRuns>().swap(m_runs);
+    std::vector<TLook>().swap(m_looks);
     std::vector<int>().swap(m_cursor);
     account();
     m_valid = false;
@@ -65,8 +65,8 @@ void TLedMeterPicture::setImage(QImage image)
 void TLedMeterPicture::account()
 {
     const qsizetype bytes = m_image.sizeInBytes() +
-        qsizetype((m_litRows.capacity() + m_darkRows.capacity()) * sizeof(QRgb) +
-                  m_runs.capacity() * sizeof(TLedMeterGeometry::TRuns) + m_cursor.capacity() * sizeof(int));
+        qsizetype((m_litRows.capacity() + m_darkRows.capacity()) * sizeof(QRgb) + m_looks.capacity() * sizeof(TLook) +
+                  m_cursor.capacity() * sizeof(int));
     g_liveBytes += bytes - m_bytes;
     m_bytes = bytes;
 }
@@ -78,7 +78,7 @@ qint64 TLedMeterPicture::bytesFor(const TLedMeterGeometry &g, int ratio)
     const qint64 width = qint64(g.ClientSize().width()) * ratio;
     const qint64 height = qint64(g.ClientSize().height()) * ratio;
     const qint64 rows = g.IsVertical() ? g.SegmentCount() : 1;
-    const qint64 perBar = qint64(sizeof(TLedMeterGeometry::TRuns) + sizeof(int));
+    const qint64 perBar = qint64(sizeof(TLook) + sizeof(int));
     return (width * height + 2 * rows * width) * qint64(sizeof(QRgb)) + g.BarCount() * perBar;
 }
 
@@ -158,7 +158,8 @@ bool TLedMeterPicture::prepare(const TState &state, int ratio, const QRect &rect
         return false;
     }
     const QSize size = client * ratio;
-    if (m_valid && m_ratio == ratio && m_image.size() == size)
+    if (m_valid && m_ratio == ratio && m_image.size() == size && m_looks.size() == size_t(g.BarCount()) &&
+        m_on.size() == size_t(g.SegmentCount()))
         return true;
 
     // The colours of this layout, all opaque.
@@ -191,40 +192,39 @@ bool TLedMeterPicture::prepare(const TState &state, int ratio, const QRect &rect
     m_ratio = ratio;
     m_rowWidth = size.width();
     makeRows(g);
-    m_runs.resize(size_t(g.BarCount()));
+    m_looks.assign(size_t(g.BarCount()), TLook());
     m_cursor.resize(size_t(g.BarCount()));
     account();
     m_valid = true;
     return true;
 }
 
-void TLedMeterPicture::compose(const TState &state, const QRect &rect)
+namespace {
+
+bool operator==(const TLedMeterGeometry::TRuns &a, const TLedMeterGeometry::TRuns &b)
 {
-    if (state.Geometry->IsVertical())
-        composeVertical(state, rect);
-    else
-        composeHorizontal(state, rect);
+    if (a.Count != b.Count)
+        return false;
+    for (int i = 0; i < a.Count; ++i) {
+        if (a.Run[i].First != b.Run[i].First || a.Run[i].Last != b.Run[i].Last || a.Run[i].Lit != b.Run[i].Lit)
+            return false;
+    }
+    return true;
 }
 
-namespace {
+} // namespace
 
 /// What one paint of a band of the meter covers, in client pixels across
 /// and along the bars.
-struct Band
+struct TLedMeterPicture::TBand
 {
     qint64 acrossLow, acrossHigh, alongLow, alongHigh;
     TLedMeterGeometry::TIndexRange bars, segments;
 
-    Band(const TLedMeterGeometry &g, const QRect &rect)
-    {
-        const bool vertical = g.IsVertical();
-        acrossLow = vertical ? rect.left() : rect.top();
-        acrossHigh = acrossLow + (vertical ? rect.width() : rect.height());
-        alongLow = vertical ? rect.top() : rect.left();
-        alongHigh = alongLow + (vertical ? rect.height() : rect.width());
-        bars = g.BarsWithin(acrossLow, acrossHigh);
-        segments = g.SegmentsWithin(alongLow, alongHigh);
-    }
+    TBand(const TLedMeterGeometry &g, qint64 acrossLow, qint64 acrossHigh, qint64 alongLow, qint64 alongHigh)
+        : acrossLow(acrossLow), acrossHigh(acrossHigh), alongLow(alongLow), alongHigh(alongHigh),
+          bars(g.BarsWithin(acrossLow, acrossHigh)), segments(g.SegmentsWithin(alongLow, alongHigh))
+    {}
 
     /// The part of bar `b` across the bars inside the band; empty when a0 >= a1.
     void Bar(const TLedMeterGeometry &g, int b, qint64 &a0, qint64 &a1) const
@@ -240,59 +240,100 @@ struct Band
     }
 };
 
-/// The peak segment and the segments of latched clip indicators of a bar.
-struct Marks
-{
-    int peak = -1, clipAbove = -1, clipBelow = -1;
-
-    Marks(const TLedMeterGeometry &g, const TLedMeterPeaks *peaks, int b)
-    {
-        if (!peaks)
-            return;
-        if (peaks->PeakHold)
-            peak = g.PeakSegment(peaks->Peak(b));
-        const quint8 clip = peaks->ClipOn() ? peaks->Clip(b) : quint8(TLedMeterPeaks::csNone);
-        if (clip & TLedMeterPeaks::csAbove)
-            clipAbove = g.ClipSegment(false);
-        if (clip & TLedMeterPeaks::csBelow)
-            clipBelow = g.ClipSegment(true);
-    }
-};
-
-TLedMeterGeometry::TRuns allDark(int count)
-{
-    TLedMeterGeometry::TRuns dark;
-    dark.Run[0] = {0, count, false};
-    dark.Count = 1;
-    return dark;
-}
-
-} // namespace
-
-void TLedMeterPicture::composeVertical(const TState &state, const QRect &rect)
+TLedMeterPicture::TLook TLedMeterPicture::look(const TState &state, int b) const
 {
     const TLedMeterGeometry &g = *state.Geometry;
-    const Band band(g, rect);
+    TLook look;
+    if (!state.Enabled) {
+        look.Runs.Run[0] = {0, g.SegmentCount(), false};
+        look.Runs.Count = 1;
+        return look;
+    }
+    look.Runs = g.Runs(state.Levels[b]);
+    if (const TLedMeterPeaks *peaks = state.Peaks) {
+        if (peaks->PeakHold)
+            look.Peak = g.PeakSegment(peaks->Peak(b));
+        const quint8 clip = peaks->ClipOn() ? peaks->Clip(b) : quint8(TLedMeterPeaks::csNone);
+        if (clip & TLedMeterPeaks::csAbove)
+            look.ClipAbove = g.ClipSegment(false);
+        if (clip & TLedMeterPeaks::csBelow)
+            look.ClipBelow = g.ClipSegment(true);
+    }
+    return look;
+}
+
+void TLedMeterPicture::compose(const TState &state, const QRect &rect)
+{
+    const TLedMeterGeometry &g = *state.Geometry;
+    const bool vertical = g.IsVertical();
+    const qint64 acrossLow = vertical ? rect.left() : rect.top();
+    const qint64 acrossHigh = acrossLow + (vertical ? rect.width() : rect.height());
+    const qint64 alongLow = vertical ? rect.top() : rect.left();
+    const qint64 alongHigh = alongLow + (vertical ? rect.height() : rect.width());
+    const TBand band(g, acrossLow, acrossHigh, alongLow, alongHigh);
     if (band.bars.IsEmpty() || band.segments.IsEmpty())
         return;
+
+    // Only the bars that look different from when they were last written
+    // whole, and those between them: a paint of what is already there
+    // copies the picture and nothing more.
+    qint64 changedLow = acrossHigh, changedHigh = acrossLow;
+    for (int b = band.bars.First; b < band.bars.Last; ++b) {
+        qint64 a0, a1;
+        band.Bar(g, b, a0, a1);
+        if (a0 >= a1)
+            continue;
+        TLook now = look(state, b);
+        TLook &was = m_looks[size_t(b)];
+        const bool same = was.Whole && now.Runs == was.Runs && now.Peak == was.Peak && now.ClipAbove == was.ClipAbove &&
+            now.ClipBelow == was.ClipBelow;
+        now.Whole = same;
+        was = now;
+        if (!same) {
+            changedLow = std::min(changedLow, a0);
+            changedHigh = std::max(changedHigh, a1);
+        }
+    }
+    if (changedLow >= changedHigh)
+        return;
+    const TBand changed(g, changedLow, changedHigh, alongLow, alongHigh);
+    if (vertical)
+        composeVertical(g, changed);
+    else
+        composeHorizontal(g, changed);
+
+    // A bar is written whole when the paint covered all of it that lies in
+    // the client area.
+    const qint64 along = vertical ? g.ClientSize().height() : g.ClientSize().width();
+    const qint64 first = g.SegmentStart(0);
+    const qint64 last = g.SegmentStart(g.SegmentCount() - 1);
+    const bool wholeAlong = alongLow <= std::max<qint64>(std::min(first, last), 0) &&
+        alongHigh >= std::min<qint64>(std::max(first, last) + g.SegmentSize(), along);
+    for (int b = changed.bars.First; b < changed.bars.Last; ++b) {
+        qint64 a0, a1;
+        changed.Bar(g, b, a0, a1);
+        if (a0 < a1 && wholeAlong && a0 == g.BarStart(b) && a1 == g.BarStart(b) + g.BarWidth())
+            m_looks[size_t(b)].Whole = true;
+    }
+}
+
+void TLedMeterPicture::composeVertical(const TLedMeterGeometry &g, const TBand &band)
+{
     const qint64 r = m_ratio;
     uchar *const bits = m_image.bits();
     const qsizetype stride = m_image.bytesPerLine();
     auto row = [bits, stride](qint64 y) { return reinterpret_cast<QRgb *>(bits + y * stride); };
-    const TLedMeterPeaks *peaks = state.Enabled ? state.Peaks : nullptr;
-    const TLedMeterGeometry::TRuns dark = allDark(g.SegmentCount());
 
     // The runs of each bar, walked from the first segment of the band up.
     for (int b = band.bars.First; b < band.bars.Last; ++b) {
-        TLedMeterGeometry::TRuns &runs = m_runs[size_t(b)];
-        runs = state.Enabled ? g.Runs(state.Levels[b]) : dark;
+        const TLedMeterGeometry::TRuns &runs = m_looks[size_t(b)].Runs;
         int &cursor = m_cursor[size_t(b)];
         cursor = 0;
         while (cursor < runs.Count - 1 && runs.Run[cursor].Last <= band.segments.First)
             ++cursor;
     }
     auto litAt = [this](int b, int k) {
-        const TLedMeterGeometry::TRuns &runs = m_runs[size_t(b)];
+        const TLedMeterGeometry::TRuns &runs = m_looks[size_t(b)].Runs;
         int &cursor = m_cursor[size_t(b)];
         while (cursor < runs.Count - 1 && runs.Run[cursor].Last <= k)
             ++cursor;
@@ -308,7 +349,7 @@ void TLedMeterPicture::composeVertical(const TState &state, const QRect &rect)
             continue;
         QRgb *target = row(s0 * r);
         const QRgb *lit = m_litRows.data() + k * m_rowWidth;
-        const QRgb *darkRow = m_darkRows.data() + k * m_rowWidth;
+        const QRgb *dark = m_darkRows.data() + k * m_rowWidth;
         // Neighbouring bars that show segment k alike: one copy, with the
         // gaps between them.
         for (int b = band.bars.First; b < band.bars.Last;) {
@@ -320,7 +361,7 @@ void TLedMeterPicture::composeVertical(const TState &state, const QRect &rect)
             band.Bar(g, b, a0, unused);
             band.Bar(g, end - 1, unused, a1);
             if (a0 < a1) {
-                const QRgb *source = on ? lit : darkRow;
+                const QRgb *source = on ? lit : dark;
                 std::memcpy(target + a0 * r, source + a0 * r, size_t((a1 - a0) * r) * sizeof(QRgb));
             }
             b = end;
@@ -330,43 +371,37 @@ void TLedMeterPicture::composeVertical(const TState &state, const QRect &rect)
     }
     // The peaks lit and latched clip indicators in their colour, over the
     // rest.
-    if (peaks && (peaks->PeakHold || peaks->ClipOn())) {
-        for (int b = band.bars.First; b < band.bars.Last; ++b) {
-            qint64 a0, a1;
-            band.Bar(g, b, a0, a1);
-            if (a0 >= a1)
-                continue;
-            const Marks marks(g, peaks, b);
-            auto mark = [&](int k, QRgb color) {
-                if (k < band.segments.First || k >= band.segments.Last)
-                    return;
-                qint64 s0, s1;
-                band.Segment(g, k, s0, s1);
-                for (qint64 y = s0 * r; y < s1 * r; ++y)
-                    std::fill(row(y) + a0 * r, row(y) + a1 * r, color);
-            };
-            if (marks.peak >= 0)
-                mark(marks.peak, m_on[size_t(marks.peak)]);
-            if (marks.clipAbove >= 0)
-                mark(marks.clipAbove, m_clip);
-            if (marks.clipBelow >= 0)
-                mark(marks.clipBelow, m_clip);
-        }
+    for (int b = band.bars.First; b < band.bars.Last; ++b) {
+        const TLook &look = m_looks[size_t(b)];
+        if (look.Peak < 0 && look.ClipAbove < 0 && look.ClipBelow < 0)
+            continue;
+        qint64 a0, a1;
+        band.Bar(g, b, a0, a1);
+        if (a0 >= a1)
+            continue;
+        auto mark = [&](int k, QRgb color) {
+            if (k < band.segments.First || k >= band.segments.Last)
+                return;
+            qint64 s0, s1;
+            band.Segment(g, k, s0, s1);
+            for (qint64 y = s0 * r; y < s1 * r; ++y)
+                std::fill(row(y) + a0 * r, row(y) + a1 * r, color);
+        };
+        if (look.Peak >= 0)
+            mark(look.Peak, m_on[size_t(look.Peak)]);
+        if (look.ClipAbove >= 0)
+            mark(look.ClipAbove, m_clip);
+        if (look.ClipBelow >= 0)
+            mark(look.ClipBelow, m_clip);
     }
 }
 
-void TLedMeterPicture::composeHorizontal(const TState &state, const QRect &rect)
+void TLedMeterPicture::composeHorizontal(const TLedMeterGeometry &g, const TBand &band)
 {
-    const TLedMeterGeometry &g = *state.Geometry;
-    const Band band(g, rect);
-    if (band.bars.IsEmpty() || band.segments.IsEmpty())
-        return;
     const qint64 r = m_ratio;
     uchar *const bits = m_image.bits();
     const qsizetype stride = m_image.bytesPerLine();
     auto row = [bits, stride](qint64 y) { return reinterpret_cast<QRgb *>(bits + y * stride); };
-    const TLedMeterPeaks *peaks = state.Enabled ? state.Peaks : nullptr;
-    const TLedMeterGeometry::TRuns dark = allDark(g.SegmentCount());
 
     const qint64 x0 = band.alongLow * r;
     const size_t bytes = size_t((band.alongHigh - band.alongLow) * r) * sizeof(QRgb);
@@ -376,10 +411,10 @@ void TLedMeterPicture::composeHorizontal(const TState &state, const QRect &rect)
         if (a0 >= a1)
             continue;
         QRgb *target = row(a0 * r);
+        const TLook &look = m_looks[size_t(b)];
         // Each run of the bar: one copy from the row of its state.
-        const TLedMeterGeometry::TRuns runs = state.Enabled ? g.Runs(state.Levels[b]) : dark;
-        for (int i = 0; i < runs.Count; ++i) {
-            const TLedMeterGeometry::TRun &run = runs.Run[i];
+        for (int i = 0; i < look.Runs.Count; ++i) {
+            const TLedMeterGeometry::TRun &run = look.Runs.Run[i];
             const TLedMeterGeometry::TSegmentRect span = g.SpanRect(b, run.First, run.Last);
             const qint64 s0 = std::max(span.Left, band.alongLow);
             const qint64 s1 = std::min(span.Right, band.alongHigh);
@@ -389,7 +424,6 @@ void TLedMeterPicture::composeHorizontal(const TState &state, const QRect &rect)
             }
         }
         // The peak lit, latched clip indicators in their colour.
-        const Marks marks(g, peaks, b);
         auto mark = [&](int k, QRgb color) {
             if (k < band.segments.First || k >= band.segments.Last)
                 return;
@@ -398,12 +432,12 @@ void TLedMeterPicture::composeHorizontal(const TState &state, const QRect &rect)
             if (s0 < s1)
                 std::fill(target + s0 * r, target + s1 * r, color);
         };
-        if (marks.peak >= 0)
-            mark(marks.peak, m_on[size_t(marks.peak)]);
-        if (marks.clipAbove >= 0)
-            mark(marks.clipAbove, m_clip);
-        if (marks.clipBelow >= 0)
-            mark(marks.clipBelow, m_clip);
+        if (look.Peak >= 0)
+            mark(look.Peak, m_on[size_t(look.Peak)]);
+        if (look.ClipAbove >= 0)
+            mark(look.ClipAbove, m_clip);
+        if (look.ClipBelow >= 0)
+            mark(look.ClipBelow, m_clip);
         for (qint64 y = a0 * r + 1; y < a1 * r; ++y)
             std::memcpy(row(y) + x0, target + x0, bytes);
     }

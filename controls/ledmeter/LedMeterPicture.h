@@ -44,10 +44,9 @@ public:
     struct TState
     {
         const TLedMeterGeometry *Geometry = nullptr;
-        const float *Levels = nullptr;        ///< of each bar
-        const float *SegmentLevels = nullptr; ///< of each segment
-        const QColor *OnColors = nullptr;     ///< of each segment
-        const QColor *OffColors = nullptr;    ///< of each segment
+        const float *Levels = nullptr;     ///< of each bar
+        const QColor *OnColors = nullptr;  ///< of each segment
+        const QColor *OffColors = nullptr; ///< of each segment
         const TLedMeterPeaks *Peaks = nullptr;
         bool Enabled = true;
     };
@@ -100,8 +99,21 @@ private:
     static qint64 bytesFor(const TLedMeterGeometry &g, int ratio);
     /// Writes the rows of all segments lit and all dark.
     void makeRows(const TLedMeterGeometry &g);
-    void composeVertical(const TState &state, const QRect &rect);
-    void composeHorizontal(const TState &state, const QRect &rect);
+    /// How a bar looks: its runs, its peak and its clip indicators (-1:
+    /// none), and whether the picture shows all of it so.
+    struct TLook
+    {
+        TLedMeterGeometry::TRuns Runs;
+        int Peak = -1;
+        int ClipAbove = -1;
+        int ClipBelow = -1;
+        bool Whole = false;
+    };
+    TLook look(const TState &state, int bar) const;
+    /// The bars and segments that a band across and along the bars meets.
+    struct TBand;
+    void composeVertical(const TLedMeterGeometry &g, const TBand &band);
+    void composeHorizontal(const TLedMeterGeometry &g, const TBand &band);
 
     QImage m_image;
     qsizetype m_budget = DefaultBudget;
@@ -117,8 +129,9 @@ private:
     std::vector<QRgb> m_litRows;
     std::vector<QRgb> m_darkRows;
     qsizetype m_rowWidth = 0;
-    // Per paint: the runs of each bar and where the walk through them is.
-    std::vector<TLedMeterGeometry::TRuns> m_runs;
+    // How each bar looks in the picture, and where a paint's walk through
+    // its runs is.
+    std::vector<TLook> m_looks;
     std::vector<int> m_cursor;
     qsizetype m_bytes = 0;
 };
