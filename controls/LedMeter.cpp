@@ -2,6 +2,7 @@
 
 #include "controls/LedMeterAccessible.h"
 #include "controls/LedMeterPeaks.h"
+#include "controls/ledmeter/LedMeterPicture.h"
 #include "core/EnumValue.h"
 
 #include <QEvent>
@@ -52,7 +53,9 @@ std::pair<const SchemeNode *, size_t> schemeNodes(int scheme)
 
 } // namespace
 
-TLedMeter::TLedMeter(QWidget *parent) : TGraphicControl(parent), m_peaks(std::make_unique<TLedMeterPeaks>())
+TLedMeter::TLedMeter(QWidget *parent)
+    : TGraphicControl(parent), m_picture(std::make_unique<TLedMeterPicture>()),
+      m_peaks(std::make_unique<TLedMeterPeaks>())
 {
     m_peaks->Resize(1);
     m_lastAutoZeroTick = m_peaks->Now();
@@ -202,6 +205,7 @@ void TLedMeter::SetLevels(int index, float value)
 {
     if (index < 0 || index >= BarCount())
         return;
+    const float peak = m_peaks->Peak(index);
     const bool clipped = takeLevel(index, value);
     float &level = m_levels[size_t(index)];
     if (value == level) { // a NaN never equals
@@ -209,11 +213,23 @@ void TLedMeter::SetLevels(int index, float value)
             emit OnClip(this, index);
         return;
     }
-    level = value;
+    const float old = std::exchange(level, value);
     startAutoZero();
     startPeakFall(index);
     TLedMeterAccessible::LevelChanged(this, index);
-    levelsChanged();
+    // The layout does not depend on the levels: only the segments that
+    // change are repainted, those between the two levels and a peak that
+    // moved.
+    updateLevel(index, old, value);
+    if (m_peaks->PeakHold) {
+        const int from = m_geometry.PeakSegment(peak);
+        const int to = m_geometry.PeakSegment(m_peaks->Peak(index));
+        if (from != to) {
+            updateSegment(index, from);
+            updateSegment(index, to);
+        }
+    }
+    emit OnChange(this);
     if (clipped)
         emit OnClip(this, index);
 }
@@ -240,12 +256,6 @@ void TLedMeter::LoadColorScheme(int scheme)
 void TLedMeter::Changed()
 {
     m_layoutStale = true;
-    update();
-    emit OnChange(this);
-}
-
-void TLedMeter::levelsChanged()
-{
     update();
     emit OnChange(this);
 }
@@ -286,6 +296,7 @@ void TLedMeter::updateLayout()
         return;
     m_layoutStale = false;
     m_geometry = TLedMeterGeometry(size(), *this);
+    m_picture->Invalidate();
     const int count = m_geometry.SegmentCount();
     const size_t segments = size_t(count);
     m_segmentLevels.resize(segments);
@@ -312,8 +323,30 @@ void TLedMeter::updateLayout()
     m_peaks->ClipQColor = DisplayControls::ColorToQColor(m_peaks->ClipColor);
 }
 
+namespace {
+
+/// Fills the part of segment `k` of the bar from `a0` to `a1` across the
+/// bars that lies from `alongLow` to `alongHigh` along them.
+void fillSegment(QPainter &painter, const TLedMeterGeometry &g, int k, qint64 a0, qint64 a1, qint64 alongLow,
+                 qint64 alongHigh, const QColor &color)
+{
+    const qint64 along = g.SegmentStart(k);
+    const qint64 s0 = std::max(along, alongLow);
+    const qint64 s1 = std::min(along + g.SegmentSize(), alongHigh);
+    if (s0 >= s1)
+        return;
+    if (g.IsVertical())
+        painter.fillRect(QRect(int(a0), int(s0), int(a1 - a0), int(s1 - s0)), color);
+    else
+        painter.fillRect(QRect(int(s0), int(a0), int(s1 - s0), int(a1 - a0)), color);
+}
+
+} // namespace
+
 void TLedMeter::paintEvent(QPaintEvent *event)
 {
+    m_pendingRects = 0;
+    m_pendingBounds = QRect();
     updateLayout();
     const TLedMeterGeometry &g = m_geometry;
     if (m_colorNodes->Count() == 0 || g.BarWidth() <= 0 || g.SegmentSize() <= 0)
@@ -332,6 +365,17 @@ void TLedMeter::paintEvent(QPaintEvent *event)
         return;
 
     QPainter painter(this);
+    TLedMeterPicture::TState state;
+    state.Geometry = &g;
+    state.Levels = m_levels.data();
+    state.OnColors = m_onColors.data();
+    state.OffColors = m_offColors.data();
+    state.Peaks = m_peaks.get();
+    state.Enabled = isEnabled();
+    if (m_picture->Paint(painter, state, clip))
+        return;
+
+    // Segment by segment.
     const bool enabled = isEnabled();
     const float *segmentLevels = m_segmentLevels.data();
     const QColor *onColors = m_onColors.data();
@@ -354,19 +398,11 @@ void TLedMeter::paintEvent(QPaintEvent *event)
         if (a0 >= a1)
             continue;
         auto fill = [&](int k) {
-            const qint64 along = g.SegmentStart(k);
-            const qint64 s0 = std::max(along, alongLow);
-            const qint64 s1 = std::min(along + g.SegmentSize(), alongHigh);
-            if (s0 >= s1)
-                return;
             const bool lit = enabled && (k == peak || g.Lights(k, segmentLevels[k], level));
             const QColor *color = lit ? &onColors[k] : &offColors[k];
             if (enabled && (k == clipAbove || k == clipBelow))
                 color = &peaks.ClipQColor;
-            if (vertical)
-                painter.fillRect(QRect(int(a0), int(s0), int(a1 - a0), int(s1 - s0)), *color);
-            else
-                painter.fillRect(QRect(int(s0), int(a0), int(s1 - s0), int(a1 - a0)), *color);
+            fillSegment(painter, g, k, a0, a1, alongLow, alongHigh, *color);
         };
         // Bi-directional: from the centre to the far end, then from below the
         // centre to the near end (overlapping segments show the order).
@@ -375,6 +411,45 @@ void TLedMeter::paintEvent(QPaintEvent *event)
         for (int k = std::min(center, segments.Last) - 1; k >= segments.First; --k)
             fill(k);
     }
+}
+
+void TLedMeter::updateLevel(int bar, float from, float to)
+{
+    // With a stale layout the segments' places are not known: all of it.
+    if (m_layoutStale || m_geometry.ClientSize() != size()) {
+        update();
+        return;
+    }
+    // A disabled meter, or one without colours, shows no level.
+    if (!isEnabled() || m_colorNodes->Count() == 0)
+        return;
+    const TLedMeterGeometry::TSpans spans = m_geometry.ChangedSpans(from, to);
+    for (int i = 0; i < spans.Count; ++i)
+        updateRect(m_geometry.SpanClientRect(bar, spans.Span[i].First, spans.Span[i].Last));
+}
+
+void TLedMeter::updateRect(const QRect &rect)
+{
+    if (rect.isEmpty())
+        return;
+    // Each rectangle joins the region waiting for the next paint, at a cost
+    // that grows with the rectangles already in it: many changes before one
+    // paint (every bar of a large meter) ask for the rectangle around them
+    // instead.
+    constexpr int kMaxRects = 16;
+    m_pendingBounds |= rect;
+    update(++m_pendingRects <= kMaxRects ? rect : m_pendingBounds);
+}
+
+void TLedMeter::setPaintCacheBudget(qsizetype bytes)
+{
+    m_picture->SetBudget(bytes);
+    update();
+}
+
+qsizetype TLedMeter::paintCacheBytes() const
+{
+    return m_picture->Bytes();
 }
 
 bool TLedMeter::LevelAt(int x, int y, int &barIndex, int &segmentIndex, float &level)

@@ -15,6 +15,7 @@
 
 class QTimer;
 class TLedMeterPeaks;
+class TLedMeterPicture;
 struct TLedMeterPeakFall;
 
 /// An LED bar meter.
@@ -298,11 +299,15 @@ protected:
     /// The peak timer while one runs or waits, else null.
     QTimer *peakTimerObject() const { return m_peakTimer.get(); }
 
+    /// The memory that the picture of the meter kept between paints may
+    /// take (16 MB unless set). A meter whose picture would take more paints
+    /// segment by segment; 0 always does.
+    void setPaintCacheBudget(qsizetype bytes);
+    /// The bytes that picture holds now.
+    qsizetype paintCacheBytes() const;
+
 private:
     void startAutoZero();
-    /// Repaints and fires OnChange without touching the layout (a level
-    /// change: the layout does not depend on the levels).
-    void levelsChanged();
     /// Peak and clip of a level written to `bar`; true when the clip
     /// indicator of the bar latched.
     bool takeLevel(int bar, float value);
@@ -312,6 +317,11 @@ private:
     TLedMeterPeakFall peakFallSettings() const;
     /// Repaints one segment, or all of the meter while the layout is stale.
     void updateSegment(int bar, int segment);
+    /// Repaints the segments of `bar` that show differently at level `to`
+    /// than at `from`, or all of the meter while the layout is stale.
+    void updateLevel(int bar, float from, float to);
+    /// Repaints `rect` (nothing when it is empty).
+    void updateRect(const QRect &rect);
 
     TColorNodeCollection *m_colorNodes = nullptr;
     float m_minLevel = 0.0f;
@@ -335,6 +345,10 @@ private:
     bool m_autoZeroTicking = false;
     qint64 m_lastAutoZeroTick = 0;
 
+    std::unique_ptr<TLedMeterPicture> m_picture;
+    // What has been asked to repaint since the last paint.
+    int m_pendingRects = 0;
+    QRect m_pendingBounds;
     std::unique_ptr<TLedMeterPeaks> m_peaks;
     std::unique_ptr<QTimer> m_peakTimer;
     qint64 m_lastPeakFall = 0;

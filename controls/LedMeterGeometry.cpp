@@ -138,11 +138,22 @@ bool TLedMeterGeometry::IsLit(int segment, float level) const
     return segment >= 0 && segment < m_segmentCount && Lights(segment, SegmentLevel(segment), level);
 }
 
-QRect TLedMeterGeometry::SegmentClientRect(int bar, int segment) const
+TLedMeterGeometry::TSegmentRect TLedMeterGeometry::SpanRect(int bar, int first, int last) const
 {
-    if (bar < 0 || bar >= m_barCount || segment < 0 || segment >= m_segmentCount)
+    if (first >= last)
         return {};
-    const TSegmentRect r = SegmentRect(bar, segment);
+    // Segments follow each other along the bar in one direction: the first
+    // and the last bound the span.
+    const TSegmentRect a = SegmentRect(bar, first);
+    const TSegmentRect b = SegmentRect(bar, last - 1);
+    return {std::min(a.Left, b.Left), std::min(a.Top, b.Top), std::max(a.Right, b.Right), std::max(a.Bottom, b.Bottom)};
+}
+
+QRect TLedMeterGeometry::SpanClientRect(int bar, int first, int last) const
+{
+    if (bar < 0 || bar >= m_barCount || first < 0 || last > m_segmentCount || first >= last)
+        return {};
+    const TSegmentRect r = SpanRect(bar, first, last);
     const qint64 left = std::max<qint64>(r.Left, 0);
     const qint64 top = std::max<qint64>(r.Top, 0);
     const qint64 right = std::min<qint64>(r.Right, m_clientSize.width());
@@ -150,6 +161,82 @@ QRect TLedMeterGeometry::SegmentClientRect(int bar, int segment) const
     if (left >= right || top >= bottom)
         return {};
     return QRect(int(left), int(top), int(right - left), int(bottom - top));
+}
+
+QRect TLedMeterGeometry::SegmentClientRect(int bar, int segment) const
+{
+    if (segment < 0 || segment >= m_segmentCount)
+        return {};
+    return SpanClientRect(bar, segment, segment + 1);
+}
+
+TLedMeterGeometry::TRuns TLedMeterGeometry::Runs(float level) const
+{
+    TRuns runs;
+    auto add = [&runs](int first, int last, bool lit) {
+        if (first >= last)
+            return;
+        TRun *previous = runs.Count > 0 ? &runs.Run[runs.Count - 1] : nullptr;
+        if (previous && previous->Lit == lit)
+            previous->Last = last;
+        else
+            runs.Run[runs.Count++] = {first, last, lit};
+    };
+    auto lit = [&](int k) { return Lights(k, SegmentLevel(k), level); };
+    // On each side of the segment that is always lit the levels of the
+    // segments run one way (single-precision products and sums keep the
+    // order), so that the state changes at most once along the side: found
+    // by bisection, whichever way the scale runs.
+    auto side = [&](int first, int last) {
+        if (first >= last)
+            return;
+        const bool atFirst = lit(first);
+        const bool atLast = lit(last - 1);
+        if (atFirst == atLast) {
+            add(first, last, atFirst);
+            return;
+        }
+        // Invariant: `lo` has the state of `first`, `hi` that of `last - 1`.
+        int lo = first;
+        int hi = last - 1;
+        while (hi - lo > 1) {
+            const int mid = lo + (hi - lo) / 2;
+            (lit(mid) == atFirst ? lo : hi) = mid;
+        }
+        add(first, hi, atFirst);
+        add(hi, last, atLast);
+    };
+    if (m_segmentCount <= 0)
+        return runs;
+    side(0, m_center);
+    add(m_center, m_center + 1, true);
+    side(m_center + 1, m_segmentCount);
+    return runs;
+}
+
+TLedMeterGeometry::TSpans TLedMeterGeometry::ChangedSpans(float from, float to) const
+{
+    const TRuns a = Runs(from);
+    const TRuns b = Runs(to);
+    TSpans spans;
+    // Walk both lists of runs at once: between two run ends of either list
+    // both states are fixed. There are fewer such pieces than the spans
+    // can hold.
+    int i = 0, j = 0, at = 0;
+    while (i < a.Count && j < b.Count) {
+        const int end = std::min(a.Run[i].Last, b.Run[j].Last);
+        if (a.Run[i].Lit != b.Run[j].Lit) {
+            TIndexRange *previous = spans.Count > 0 ? &spans.Span[spans.Count - 1] : nullptr;
+            if (previous && previous->Last == at)
+                previous->Last = end;
+            else
+                spans.Span[spans.Count++] = {at, end};
+        }
+        at = end;
+        i += a.Run[i].Last == end;
+        j += b.Run[j].Last == end;
+    }
+    return spans;
 }
 
 int TLedMeterGeometry::PeakSegment(float level) const

@@ -56,6 +56,34 @@ public:
         bool IsEmpty() const { return First >= Last; }
     };
 
+    /// Segments from First up to, not including, Last that are all lit or
+    /// all dark.
+    struct TRun
+    {
+        int First = 0;
+        int Last = 0;
+        bool Lit = false;
+    };
+
+    /// The segments of a bar, in order of index, as runs of lit and dark
+    /// ones: at most MaxRuns, neighbours differ.
+    struct TRuns
+    {
+        static constexpr int MaxRuns = 5;
+        TRun Run[MaxRuns];
+        int Count = 0;
+    };
+
+    /// Segments whose state differs between two levels: ranges in order of
+    /// index, none touching the next (two at most from ChangedSpans: one on
+    /// each side of the segment that is always lit).
+    struct TSpans
+    {
+        static constexpr int MaxSpans = 2 * TRuns::MaxRuns;
+        TIndexRange Span[MaxSpans];
+        int Count = 0;
+    };
+
     /// No bars and no segments: nothing to paint or hit.
     TLedMeterGeometry() = default;
     /// The geometry of `meter`'s settings (bar count, segment size, gap,
@@ -100,6 +128,14 @@ public:
     /// The rectangle of segment `segment` of bar `bar`.
     TSegmentRect SegmentRect(int bar, int segment) const;
 
+    /// The rectangle that segments `first` up to, not including, `last` of
+    /// bar `bar` fill, with the gaps between them; empty (all 0) for an
+    /// empty range.
+    TSegmentRect SpanRect(int bar, int first, int last) const;
+    /// The part of SpanRect that lies in the client area; empty for indices
+    /// out of range.
+    QRect SpanClientRect(int bar, int first, int last) const;
+
     /// The part of segment `segment` of bar `bar` that lies in the client
     /// area, for repainting that segment alone; empty for indices out of
     /// range and for segments wholly outside the client area.
@@ -142,6 +178,15 @@ public:
             return true;
         return segment > m_center ? segmentLevel <= level : segmentLevel >= level;
     }
+
+    /// The segments a bar at `level` lights on an enabled meter (IsLit), as
+    /// runs: segment 0 (normal style) or the centre segment (bi-directional)
+    /// lit, and on each side of it one run of lit segments and one of dark
+    /// ones, either of which may be empty.
+    TRuns Runs(float level) const;
+    /// The segments that a bar at `from` and at `to` show in different
+    /// states.
+    TSpans ChangedSpans(float from, float to) const;
 
     /// The segment that a peak at `level` lights besides those its bar's
     /// level lights: of the segments `level` lights, the one furthest from

@@ -280,8 +280,8 @@ void TLedMeter::updateSegment(int bar, int segment)
     // With a stale layout the segment's place is not known: all of it.
     if (m_layoutStale || m_geometry.ClientSize() != size())
         update();
-    else if (const QRect r = m_geometry.SegmentClientRect(bar, segment); !r.isEmpty())
-        update(r);
+    else
+        updateRect(m_geometry.SegmentClientRect(bar, segment));
 }
 
 TLedMeterPeakFall TLedMeter::peakFallSettings() const

@@ -941,11 +941,14 @@ void tst_LedMeterPeaks::repaintsOnlyTheSegment()
     QVERIFY(meter.Clipped(0));
     QCOMPARE(paints.region(), QRegion(segmentRect(meter, 0, 9)));
 
-    // A level change repaints the whole meter, as before.
+    // A level change repaints the segments between the two levels: from
+    // 0.1 (segment 0 lit) to 0.5 (segments 0 to 4), which takes the peak
+    // from segment 2 to segment 4 with it.
     paints.clear();
     meter.SetLevel(0.5f);
     QTRY_VERIFY(paints.count() > 0);
-    QCOMPARE(paints.region(), QRegion(meter.rect()));
+    QCOMPARE(meter.Peak(0), 0.5f);
+    QCOMPARE(paints.region(), QRegion(segmentRect(meter, 0, 4) | segmentRect(meter, 0, 1)));
 }
 
 // The README's picture of peaks and latched clip indicators, written to the
