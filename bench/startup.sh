@@ -86,14 +86,16 @@ if [ "$callgrind" = 1 ]; then
     exit 0
 fi
 
-# One start: wall milliseconds and peak kilobytes into the files of `name`.
+# One start: wall microseconds and peak kilobytes into the files of `name`.
+# The clock is the shell's own, read without starting a process, so that
+# nothing but the program and GNU time's fork lies between the two readings.
 run() {
     local name=$1 start end
-    start=$(date +%s%N)
+    start=${EPOCHREALTIME/./}
     /usr/bin/time -f '%M' -o "$out/rss" "${exe[$name]}" >/dev/null 2>"$out/err" ||
         { echo "$name failed:" >&2; cat "$out/err" "$out/rss" >&2; exit 1; }
-    end=$(date +%s%N)
-    echo $(((end - start) / 1000)) >"$out/last.$name"
+    end=${EPOCHREALTIME/./}
+    echo $((end - start)) >"$out/last.$name"
     tail -n 1 "$out/rss" >"$out/lastrss.$name"
 }
 
