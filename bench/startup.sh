@@ -9,6 +9,7 @@
 # for the wall time).
 #
 #   bench/startup.sh [-b build/release] [-n rounds] [-x] [-d :99] [-c] [-o dir]
+#                    [-a name=program]...
 #
 #   -b dir    the build with the programs and bench/startup_peer
 #   -n N      rounds (default 15)
@@ -18,6 +19,9 @@
 #   -c        count instructions with callgrind instead (one run each; the
 #             counts repeat within a fraction of a per cent)
 #   -o dir    with -c: keep the callgrind files there, for callgrind_annotate
+#   -a name=program
+#             runs one more program in the turns, for example the same
+#             program from another build, to compare two versions in one run
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -27,7 +31,8 @@ xvfb=0
 display=:99
 callgrind=0
 keep=
-while getopts b:n:xd:co: opt; do
+extra=()
+while getopts b:n:xd:co:a: opt; do
     case $opt in
     b) build=$OPTARG ;;
     n) rounds=$OPTARG ;;
@@ -35,7 +40,8 @@ while getopts b:n:xd:co: opt; do
     d) display=$OPTARG ;;
     c) callgrind=1 ;;
     o) keep=$OPTARG ;;
-    *) sed -n '2,22p' "$0" >&2; exit 2 ;;
+    a) extra+=("$OPTARG") ;;
+    *) sed -n '2,26p' "$0" >&2; exit 2 ;;
     esac
 done
 
@@ -46,6 +52,10 @@ declare -A exe=(
     [led_meter_configurator]="$build/led_meter_configurator/led_meter_configurator"
     [signal_strength_configurator]="$build/signal_strength_configurator/signal_strength_configurator"
 )
+for item in "${extra[@]}"; do
+    names+=("${item%%=*}")
+    exe[${item%%=*}]=${item#*=}
+done
 for name in "${names[@]}"; do
     [ -x "${exe[$name]}" ] || { echo "${exe[$name]} is missing: build $name first" >&2; exit 1; }
 done
