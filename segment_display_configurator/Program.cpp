@@ -9,7 +9,7 @@
 namespace SegmentDisplayConfigurator {
 
 QPointer<TMainDialog> MainDialog;
-QPointer<TDisplayExamplesDialog> DisplayExamplesDialog;
+Kit::TFormOnDemand<TDisplayExamplesDialog> DisplayExamplesDialog;
 QPointer<TPreviewDialog> PreviewDialog;
 
 void CreateForms()
@@ -20,7 +20,7 @@ void CreateForms()
     // screen, where window managers put a new window.
     Kit::MoveOnScreen(MainDialog, Kit::CentredOn(MainDialog, Kit::DesktopArea()));
     MainDialog->show();
-    DisplayExamplesDialog = new TDisplayExamplesDialog;
+    DisplayExamplesDialog.CreateOnDemand();
     PreviewDialog = new TPreviewDialog;
     Kit::MoveBeside(PreviewDialog, PreviewDialog->pos(), {MainDialog});
     Kit::AddShowPreviewAction(MainDialog, PreviewDialog);
@@ -30,7 +30,7 @@ void CreateForms()
 void DestroyForms()
 {
     delete PreviewDialog;
-    delete DisplayExamplesDialog;
+    DisplayExamplesDialog.Destroy();
     delete MainDialog;
 }
 

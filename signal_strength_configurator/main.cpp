@@ -2,6 +2,7 @@
 // property of one TSignalStrength control, and a preview window that shows it.
 
 #include "configurator_kit/Application.h"
+#include "configurator_kit/QuitAfterFirstPaint.h"
 #include "signal_strength_configurator/Program.h"
 
 int main(int argc, char **argv)
@@ -11,6 +12,8 @@ int main(int argc, char **argv)
     // append to every window title.)
     TApplication::setApplicationName(QStringLiteral("TSignalStrength Configurator"));
     SignalStrengthConfigurator::CreateForms();
+    // Only for the start-up benchmark, which sets the variable.
+    Kit::QuitAfterFirstPaintWhenAsked(TApplication::MainForm());
     // Runs until the main dialog is closed.
     const int result = TApplication::exec();
     SignalStrengthConfigurator::DestroyForms();

@@ -9,6 +9,7 @@
 #include "tests/LocaleScope.h"
 #include "tests/TestSegmentDisplay.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
@@ -438,6 +439,34 @@ private slots:
     {
         child<QPushButton>("ButtonExamples")->click();
         QVERIFY(DisplayExamplesDialog->isVisible());
+    }
+
+    void examplesBuiltWhenFirstOpened()
+    {
+        // The start builds no examples window: nobody sees it yet.
+        QVERIFY(!DisplayExamplesDialog.Created());
+        const auto examplesWindows = [] {
+            int n = 0;
+            for (QWidget *w : QApplication::topLevelWidgets())
+                n += qobject_cast<TDisplayExamplesDialog *>(w) != nullptr;
+            return n;
+        };
+        QCOMPARE(examplesWindows(), 0);
+        child<QPushButton>("ButtonExamples")->click();
+        QPointer<TDisplayExamplesDialog> shown = DisplayExamplesDialog.Created();
+        QVERIFY(shown);
+        QVERIFY(shown->isVisible());
+        QVERIFY(shown->findChild<TSegmentDisplay *>(QStringLiteral("Display5")));
+        // A second click shows the same window again.
+        shown->close();
+        child<QPushButton>("ButtonExamples")->click();
+        QCOMPARE(DisplayExamplesDialog.Created(), shown.data());
+        QVERIFY(shown->isVisible());
+        QCOMPARE(examplesWindows(), 1);
+        // It goes with the program's other windows.
+        DestroyForms();
+        QVERIFY(!shown);
+        CreateForms();
     }
 
     void previewClosedMainGoesOn()
