@@ -55,3 +55,9 @@ void TBitmapModuleType::PaintTo(QPainter &painter, const QRect &rect)
     }
     m_bitmap.Draw(painter, rect.x(), rect.y());
 }
+
+void TBitmapModuleType::Unchanged()
+{
+    if (m_cache && !m_bitmap.IsEmpty())
+        m_cache->Find(m_kind, m_face, m_bitmap.Window());
+}

@@ -49,6 +49,14 @@ public:
     virtual void PaintTo(QPainter &painter, const QRect &rect) = 0;
     /// Whether PaintTo replaces every pixel of the module's rectangle.
     virtual bool IsOpaque() const { return false; }
+    /// What the module shows since the last Clear, as a code of the type's
+    /// own: modules of one type that show the same face have equal pixels
+    /// (at the same design, size and window). A type whose modules always
+    /// look alike answers 0.
+    virtual quint32 Face() const { return 0; }
+    /// Tells the type that the module was not painted because the painter's
+    /// device shows it already (the display's canvas). The default does nothing.
+    virtual void Unchanged() {}
 
     const TDesign *Design() const { return m_design; }
     QSize Size() const { return m_size; }
@@ -106,8 +114,10 @@ public:
     /// The drawing sizes of the last SetSize.
     const TModuleMetrics &Metrics() const { return m_metrics; }
 
-    /// What the module shows since the last Clear.
-    quint32 Face() const { return m_face; }
+    quint32 Face() const override { return m_face; }
+    /// Marks the kept image of the module's face as used, so that it goes
+    /// last when the cache needs room.
+    void Unchanged() override;
 
 protected:
     /// Draws the face onto the bitmap, which holds the background.
