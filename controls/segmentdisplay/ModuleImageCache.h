@@ -100,6 +100,8 @@ public:
     void ForgetCanvas();
     /// The bytes the canvas takes; 0 when there is none.
     qsizetype CanvasBytes() const { return m_canvasBytes; }
+    /// The canvas's pixels (for tests).
+    const QImage &CanvasImage() const { return m_canvas; }
     ///@}
 
     /// How many caches exist (for tests: a control frees its cache).
