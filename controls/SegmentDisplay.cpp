@@ -171,7 +171,6 @@ void TSegmentDisplay::SetText(const QByteArray &value)
     if (value == m_text)
         return;
     m_text = value;
-    settingsChanged();
     Changed();
 }
 
@@ -337,7 +336,6 @@ void TSegmentDisplay::drawModules(QPainter &painter, const TSegmentLayout &layou
     // clip lets through: a paint of a small part does not begin a canvas.
     bool fresh = false;
     QImage *canvas = m_imageCache->Canvas(size(), dpr, modules, clip == rect(), fresh);
-    QPainter canvasPainter;
     const TGraphicsColor background = m_design->BackgroundColor();
     if (canvas && fresh)
         canvas->fill(DisplayControls::ColorToOpaquePixel(background));
@@ -391,9 +389,7 @@ void TSegmentDisplay::drawModules(QPainter &painter, const TSegmentLayout &layou
         }
         paintAll = paintAll || m_version != version;
         if (paintAll || !m_imageCache->CanvasShows(i, type->Face())) {
-            if (!canvasPainter.isActive())
-                canvasPainter.begin(canvas);
-            type->PaintTo(canvasPainter, rect);
+            type->PaintOnto(*canvas, rect);
             m_imageCache->CanvasPainted(i, type->Face());
             paintAll = paintAll || layout.Gap < 0;
         } else {
@@ -403,8 +399,6 @@ void TSegmentDisplay::drawModules(QPainter &painter, const TSegmentLayout &layou
     m_symbolIndex = 0;
     if (!canvas)
         return;
-    if (canvasPainter.isActive())
-        canvasPainter.end();
     // What a handler changed in the middle of the paint is on the canvas in
     // part only.
     if (m_version != version)

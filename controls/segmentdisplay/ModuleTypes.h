@@ -47,6 +47,10 @@ public:
     virtual bool DrawSymbol(char ch) = 0;
     /// Puts the finished module onto the painter at `rect`.
     virtual void PaintTo(QPainter &painter, const QRect &rect) = 0;
+    /// Puts the finished module onto `canvas`, an image of the whole display
+    /// (RGB32, at a whole-number pixel ratio), at `rect`: what PaintTo with a
+    /// painter on the canvas does. The default paints through a painter.
+    virtual void PaintOnto(QImage &canvas, const QRect &rect);
     /// Whether PaintTo replaces every pixel of the module's rectangle.
     virtual bool IsOpaque() const { return false; }
     /// What the module shows since the last Clear, as a code of the type's
@@ -77,6 +81,7 @@ public:
     int CalcWidth(int height) const override;
     bool DrawSymbol(char) override { return false; }
     void PaintTo(QPainter &, const QRect &) override {}
+    void PaintOnto(QImage &, const QRect &) override {}
 };
 
 /// Base of the drawn module types: draws into an off-screen bitmap that is
@@ -108,6 +113,8 @@ public:
     void Clear() override;
     /// Copies the module's face, drawn or from the cache, onto the painter.
     void PaintTo(QPainter &painter, const QRect &rect) override;
+    /// The same, copying the pixels without a painter.
+    void PaintOnto(QImage &canvas, const QRect &rect) override;
     bool IsOpaque() const override { return true; }
 
     const TModuleBitmap &Bitmap() const { return m_bitmap; }
@@ -122,6 +129,9 @@ public:
 protected:
     /// Draws the face onto the bitmap, which holds the background.
     virtual void DrawFace() = 0;
+    /// The pixels of the module's window showing its face: from the cache,
+    /// or drawn (and kept, if the budget allows); null when there is no window.
+    const QImage *facePixels();
 
     TModuleBitmap m_bitmap;
     TModuleMetrics m_metrics;
