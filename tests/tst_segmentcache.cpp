@@ -62,6 +62,7 @@ private slots:
     void canvasPaintsChangedModules_data();
     void canvasPaintsChangedModules();
     void canvasForgetsChangesWhilePainting();
+    void paintInsideAPaint();
     void layoutFollowsEveryChange_data();
     void layoutFollowsEveryChange();
 };
@@ -416,6 +417,32 @@ void tst_SegmentCache::canvasForgetsChangesWhilePainting()
     change = false;
     cached.Design()->SetBrightColor(bright);
     QCOMPARE(render(cached), plain);
+}
+
+// A handler of OnDrawSegments renders the display at another pixel ratio
+// while it paints: the paints after it show what uncached ones show.
+void tst_SegmentCache::paintInsideAPaint()
+{
+    auto cached = makeDisplay(TModuleImageCache::DefaultBudget);
+    auto uncached = makeDisplay(0);
+    const QImage plain = render(*uncached);
+    const QImage sharp = render(*uncached, 2.0);
+    for (qreal inner : {2.0, 1.0}) {
+        render(*cached);
+        render(*cached, 2.0);
+        int nested = 0;
+        const QMetaObject::Connection connection =
+            QObject::connect(cached.get(), &TSegmentDisplay::OnDrawSegments, cached.get(),
+                             [&nested, inner](TSegmentDisplay *sender, int, TSegments &) {
+                                 if (nested++ == 0)
+                                     render(static_cast<TestSegmentDisplay &>(*sender), inner);
+                             });
+        render(*cached);
+        QObject::disconnect(connection);
+        QVERIFY(nested > 1);
+        QCOMPARE(render(*cached, 2.0), sharp);
+        QCOMPARE(render(*cached), plain);
+    }
 }
 
 void tst_SegmentCache::layoutFollowsEveryChange_data()

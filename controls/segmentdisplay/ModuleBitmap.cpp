@@ -206,6 +206,8 @@ void TModuleBitmap::CopyPixels(QImage &canvas, const QImage &pixels, const QRect
 {
     const qreal dpr = pixels.devicePixelRatio();
     const int ratio = int(dpr);
+    if (canvas.isNull())
+        return;
     if (canvas.format() != pixels.format() || canvas.devicePixelRatio() != dpr || ratio != dpr || ratio < 1 ||
         pixels.depth() != 32) {
         QPainter painter(&canvas);
