@@ -131,6 +131,7 @@ TSegmentDisplay::TSegmentDisplay(QWidget *parent) : TGraphicControl(parent)
     m_moduleTypes.push_back(std::make_unique<TDoubleDotModuleType>(m_design));
     m_moduleTypes.push_back(std::make_unique<TSpacerModuleType>(m_design));
     m_imageCache = std::make_unique<TModuleImageCache>();
+    m_layout = std::make_unique<TSegmentLayout>();
     for (size_t k = 0; k < m_moduleTypes.size(); ++k)
         if (auto *type = dynamic_cast<TBitmapModuleType *>(m_moduleTypes[k].get()))
             type->SetImageCache(m_imageCache.get(), int(k));
@@ -161,6 +162,7 @@ void TSegmentDisplay::SetAlignment(TAlignment value)
     if (value == m_alignment || !DisplayControls::IsEnumValue(value))
         return;
     m_alignment = value;
+    settingsChanged();
     Changed();
 }
 
@@ -193,6 +195,7 @@ void TSegmentDisplay::SetModules(const QString &value)
             ++pos; // no module has this code: skip the character
         }
     }
+    settingsChanged();
     updateGeometry();
     Changed();
 }
@@ -202,6 +205,7 @@ void TSegmentDisplay::SetDesign(const TDesign *design)
     if (!design || m_design->IsEqual(*design))
         return;
     m_design->Assign(design); // the design's own notice
+    settingsChanged();
     Changed();
 }
 
@@ -210,6 +214,7 @@ void TSegmentDisplay::SetPadding(int value)
     if (value == m_padding)
         return;
     m_padding = value;
+    settingsChanged();
     updateGeometry();
     Changed();
 }
@@ -219,8 +224,14 @@ void TSegmentDisplay::SetGapRatio(float value)
     if (value == m_gapRatio)
         return;
     m_gapRatio = value;
+    settingsChanged();
     updateGeometry();
     Changed();
+}
+
+void TSegmentDisplay::settingsChanged()
+{
+    ++m_version;
 }
 
 void TSegmentDisplay::Changed()
@@ -232,6 +243,7 @@ void TSegmentDisplay::Changed()
 
 void TSegmentDisplay::designChanged()
 {
+    settingsChanged();
     updateGeometry();
     Changed();
 }
@@ -291,28 +303,51 @@ TSegmentLayout TSegmentDisplay::Arrange(const QRect &rect) const
 void TSegmentDisplay::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
-    const TSegmentLayout layout = Arrange(rect());
-    for (size_t k = 0; k < m_moduleTypes.size(); ++k)
-        m_moduleTypes[k]->SetSize(QSize(layout.TypeWidths[qsizetype(k)], layout.ModuleHeight));
+    // The layout, and the module types' drawing sizes, are made again only
+    // after a change of the size or the settings.
+    if (m_layoutVersion != m_version || m_layoutRect != rect()) {
+        *m_layout = Arrange(rect());
+        for (size_t k = 0; k < m_moduleTypes.size(); ++k)
+            m_moduleTypes[k]->SetSize(QSize(m_layout->TypeWidths[qsizetype(k)], m_layout->ModuleHeight));
+        m_layoutRect = rect();
+        m_layoutVersion = m_version;
+    }
+    // A copy, which shares the modules: a handler of OnDrawSegments may
+    // change the settings, and the next paint makes a new layout.
+    const TSegmentLayout layout = *m_layout;
     drawModules(painter, layout, event->rect() & rect());
 }
 
 void TSegmentDisplay::drawModules(QPainter &painter, const TSegmentLayout &layout, const QRect &clip)
 {
-    if (!rect().isEmpty())
-        painter.fillRect(rect(), DisplayControls::ColorToQColor(m_design->BackgroundColor()));
-
     // Handlers of OnDrawSegments may change the text or the modules while we
     // paint; work on this paint's values (the layout's own, and the text,
     // which is shared, not copied).
     const QList<TModule> &modules = layout.Modules;
     const QByteArray text = m_text;
+    const quint64 version = m_version;
     const qreal dpr = targetPixelRatio(painter);
-    // A module that is painted over entirely is not drawn, but it still takes
-    // its characters, and OnDrawSegments is still asked for its "?".
-    const std::vector<bool> covered = coveredModules(modules, clip);
     m_imageCache->BeginPaint(TModuleImageContext::Of(*m_design, layout.ModuleHeight, layout.TypeWidths.constData(),
                                                      layout.TypeWidths.size(), dpr));
+
+    // Where the cache keeps a canvas of the whole display, the modules are
+    // painted onto it, and only those that show something new; the canvas
+    // is then copied. Otherwise they are painted directly, and only what the
+    // clip lets through: a paint of a small part does not begin a canvas.
+    bool fresh = false;
+    QImage *canvas = m_imageCache->Canvas(size(), dpr, modules, clip == rect(), fresh);
+    const TGraphicsColor background = m_design->BackgroundColor();
+    if (canvas && fresh)
+        canvas->fill(DisplayControls::ColorToOpaquePixel(background));
+    else if (!canvas && !rect().isEmpty())
+        painter.fillRect(rect(), DisplayControls::ColorToQColor(background));
+    // A module that is painted over entirely is not drawn, but it still takes
+    // its characters, and OnDrawSegments is still asked for its "?".
+    const std::vector<bool> covered = canvas ? std::vector<bool>() : coveredModules(modules, clip);
+    // Once a module is painted onto the canvas over neighbours it overlaps,
+    // those to its left, painted after it, are painted again as well; so is
+    // everything after a change of the settings in the middle of the paint.
+    bool paintAll = false;
 
     // The text is right-aligned on the modules: the last character goes to
     // the last module, and each module takes one character, or two when its
@@ -324,7 +359,10 @@ void TSegmentDisplay::drawModules(QPainter &painter, const TSegmentLayout &layou
     for (qsizetype i = modules.size() - 1; i >= 0; --i) {
         TModuleType *type = modules[i].ModuleType;
         const QRect &rect = modules[i].Rect;
-        type->SetVisibleArea(rect, covered[size_t(i)] ? QRect() : visiblePart(rect, clip), dpr);
+        const QRect visible = canvas ? visiblePart(rect, this->rect())
+            : covered[size_t(i)]     ? QRect()
+                                     : visiblePart(rect, clip);
+        type->SetVisibleArea(rect, visible, dpr);
         type->Clear();
         if (index > 0) {
             setSymbolIndex(index);
@@ -345,9 +383,35 @@ void TSegmentDisplay::drawModules(QPainter &painter, const TSegmentLayout &layou
             m_symbolIndex = 0;
             type->DrawSymbol(' ');
         }
-        type->PaintTo(painter, rect);
+        if (!canvas) {
+            type->PaintTo(painter, rect);
+            continue;
+        }
+        paintAll = paintAll || m_version != version;
+        if (paintAll || !m_imageCache->CanvasShows(i, type->Face())) {
+            type->PaintOnto(*canvas, rect);
+            m_imageCache->CanvasPainted(i, type->Face());
+            paintAll = paintAll || layout.Gap < 0;
+        } else {
+            type->Unchanged();
+        }
     }
     m_symbolIndex = 0;
+    if (!canvas)
+        return;
+    // What a handler changed in the middle of the paint is on the canvas in
+    // part only.
+    if (m_version != version)
+        m_imageCache->ForgetCanvas();
+    if (clip == rect()) {
+        painter.drawImage(QPointF(0, 0), *canvas);
+    } else if (!clip.isEmpty()) {
+        const QPainter::CompositionMode mode = painter.compositionMode();
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.drawImage(QRectF(clip), *canvas,
+                          QRectF(clip.x() * dpr, clip.y() * dpr, clip.width() * dpr, clip.height() * dpr));
+        painter.setCompositionMode(mode);
+    }
 }
 
 bool TSegmentDisplay::queryDrawSegments(TSegments &segments)

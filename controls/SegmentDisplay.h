@@ -213,6 +213,8 @@ private:
     /// and segments untouched, when nothing is connected to it.
     bool queryDrawSegments(TSegments &segments);
     void designChanged();
+    /// Notes a change of what decides the layout or the pixels.
+    void settingsChanged();
 
     TAlignment m_alignment = taRightJustify;
     std::vector<std::unique_ptr<TModuleType>> m_moduleTypes;
@@ -224,6 +226,13 @@ private:
     float m_gapRatio = 0.0f;
     TDesign *m_design = nullptr;
     std::unique_ptr<TModuleImageCache> m_imageCache;
+    /// The layout of the last paint, and the client rectangle and settings
+    /// version it was made for; the module types are sized for it.
+    std::unique_ptr<TSegmentLayout> m_layout;
+    QRect m_layoutRect;
+    quint64 m_layoutVersion = 0;
+    /// Counts the changes of the settings (settingsChanged).
+    quint64 m_version = 1;
 };
 
 using TAlignment = TSegmentDisplay::TAlignment;

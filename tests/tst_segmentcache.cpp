@@ -58,6 +58,13 @@ private slots:
     void cacheGoesWithTheDisplay();
     void budgetHoldsMemory();
     void hugeDisplayThroughSmallRegion();
+    void canvasBegunByWholePaints();
+    void canvasPaintsChangedModules_data();
+    void canvasPaintsChangedModules();
+    void canvasForgetsChangesWhilePainting();
+    void paintInsideAPaint();
+    void layoutFollowsEveryChange_data();
+    void layoutFollowsEveryChange();
 };
 
 void tst_SegmentCache::pixelsEqualUncached_data()
@@ -298,6 +305,166 @@ void tst_SegmentCache::hugeDisplayThroughSmallRegion()
         for (const auto &type : display.ModuleTypes())
             if (auto *bitmapType = dynamic_cast<TBitmapModuleType *>(type.get()))
                 QVERIFY(bitmapType->Bitmap().Image().sizeInBytes() <= 2 * regionBytes);
+    }
+}
+
+// The canvas of the whole display: begun by a paint of all of it, not of a
+// part; it holds what the display shows, and a paint of a part afterwards
+// copies from it what an uncached paint of that part shows. It is kept only
+// at whole-number pixel ratios and within a quarter of the budget.
+void tst_SegmentCache::canvasBegunByWholePaints()
+{
+    auto cached = makeDisplay(TModuleImageCache::DefaultBudget);
+    auto uncached = makeDisplay(0);
+    TModuleImageCache *cache = cached->ImageCache();
+    const QRect part(60, 8, 50, 20);
+    QCOMPARE(render(*cached, 1.0, part), render(*uncached, 1.0, part));
+    QCOMPARE(cache->CanvasBytes(), 0);
+
+    for (qreal dpr : {1.0, 2.0}) {
+        const QImage whole = render(*cached, dpr);
+        QCOMPARE(whole, render(*uncached, dpr));
+        QVERIFY(cache->CanvasBytes() >= qsizetype(whole.sizeInBytes()));
+        QCOMPARE(cache->CanvasImage(), whole);
+        QVERIFY(cache->Bytes() <= cache->Budget());
+        // A part after the whole comes from the canvas, also after a change.
+        QCOMPARE(render(*cached, dpr, part), render(*uncached, dpr, part));
+        for (TestSegmentDisplay *d : {cached.get(), uncached.get()})
+            d->SetText("1.A-:?x9.?");
+        QCOMPARE(render(*cached, dpr, part), render(*uncached, dpr, part));
+        QCOMPARE(render(*cached, dpr), render(*uncached, dpr));
+        QCOMPARE(cache->CanvasImage(), render(*uncached, dpr));
+    }
+
+    QCOMPARE(render(*cached, 1.5), render(*uncached, 1.5));
+    QCOMPARE(cache->CanvasBytes(), 0);
+    QCOMPARE(uncached->ImageCache()->CanvasBytes(), 0);
+
+    // Within a quarter of the budget, or not at all.
+    render(*cached);
+    const qsizetype canvas = cache->CanvasBytes();
+    QVERIFY(canvas > 0);
+    cache->SetBudget(4 * canvas - 1);
+    QCOMPARE(cache->CanvasBytes(), 0);
+    QVERIFY(cache->Bytes() <= cache->Budget());
+    QCOMPARE(render(*cached), render(*uncached));
+    QCOMPARE(cache->CanvasBytes(), 0);
+    cache->SetBudget(4 * canvas);
+    QCOMPARE(render(*cached), render(*uncached));
+    QCOMPARE(cache->CanvasBytes(), canvas);
+    QVERIFY(cache->Bytes() <= cache->Budget());
+    cache->Clear();
+    QCOMPARE(cache->CanvasBytes(), 0);
+    QCOMPARE(cache->Bytes(), 0);
+}
+
+void tst_SegmentCache::canvasPaintsChangedModules_data()
+{
+    QTest::addColumn<float>("gapRatio");
+    QTest::addColumn<qreal>("dpr");
+    // Apart, touching, and overlapping their neighbours (a module paints
+    // over the one to its right).
+    for (float gap : {0.15f, 0.0f, -0.2f, -0.45f})
+        for (qreal dpr : {1.0, 2.0})
+            QTest::addRow("gap %g@%g", double(gap), dpr) << gap << dpr;
+}
+
+// One module after another changes, the leftmost, the rightmost and those
+// between, alone and together: each paint equals an uncached one.
+void tst_SegmentCache::canvasPaintsChangedModules()
+{
+    QFETCH(float, gapRatio);
+    QFETCH(qreal, dpr);
+    auto cached = makeDisplay(TModuleImageCache::DefaultBudget);
+    auto uncached = makeDisplay(0);
+    const QByteArray texts[] = {"1.A-:?x4.?", "7.A-:?x4.?", "7.A-:?x4.3",  "7.A-:?x5.3", "7.A-:8x5.3", "7.A-:8x5.3",
+                                "7.b-:8x5.3", "1.A-:?x4.?", "8.8.8:8_8.8", "  ",         "1.A-:?x4.?"};
+    for (TestSegmentDisplay *d : {cached.get(), uncached.get()})
+        d->SetGapRatio(gapRatio);
+    for (const QByteArray &text : texts) {
+        for (TestSegmentDisplay *d : {cached.get(), uncached.get()})
+            d->SetText(text);
+        QCOMPARE(render(*cached, dpr), render(*uncached, dpr));
+        QVERIFY(cached->ImageCache()->CanvasBytes() > 0);
+    }
+}
+
+// A handler of OnDrawSegments changes the design and the next paint comes
+// after it is changed back: the canvas, painted in part with the other
+// design, does not serve that paint.
+void tst_SegmentCache::canvasForgetsChangesWhilePainting()
+{
+    TestSegmentDisplay cached;
+    TestSegmentDisplay uncached;
+    uncached.ImageCache()->SetBudget(0);
+    bool change = false;
+    for (TestSegmentDisplay *display : {&cached, &uncached}) {
+        display->SetModules(QStringLiteral("8888"));
+        display->SetText("12?4");
+        QObject::connect(display, &TSegmentDisplay::OnDrawSegments, display,
+                         [&change](TSegmentDisplay *sender, int, TSegments &segments) {
+                             segments = {TSegments::SegG};
+                             if (change)
+                                 sender->Design()->SetBrightColor(0x00FF00);
+                         });
+    }
+    const TGraphicsColor bright = cached.Design()->BrightColor();
+    const QImage plain = render(uncached);
+    render(cached);
+    change = true;
+    const QImage mixed = render(cached);
+    QVERIFY(mixed != plain);
+    change = false;
+    cached.Design()->SetBrightColor(bright);
+    QCOMPARE(render(cached), plain);
+}
+
+// A handler of OnDrawSegments renders the display at another pixel ratio
+// while it paints: the paints after it show what uncached ones show.
+void tst_SegmentCache::paintInsideAPaint()
+{
+    auto cached = makeDisplay(TModuleImageCache::DefaultBudget);
+    auto uncached = makeDisplay(0);
+    const QImage plain = render(*uncached);
+    const QImage sharp = render(*uncached, 2.0);
+    for (qreal inner : {2.0, 1.0}) {
+        render(*cached);
+        render(*cached, 2.0);
+        int nested = 0;
+        const QMetaObject::Connection connection =
+            QObject::connect(cached.get(), &TSegmentDisplay::OnDrawSegments, cached.get(),
+                             [&nested, inner](TSegmentDisplay *sender, int, TSegments &) {
+                                 if (nested++ == 0)
+                                     render(static_cast<TestSegmentDisplay &>(*sender), inner);
+                             });
+        render(*cached);
+        QObject::disconnect(connection);
+        QVERIFY(nested > 1);
+        QCOMPARE(render(*cached, 2.0), sharp);
+        QCOMPARE(render(*cached), plain);
+    }
+}
+
+void tst_SegmentCache::layoutFollowsEveryChange_data()
+{
+    pixelsEqualUncached_data();
+}
+
+// The layout is kept from paint to paint: after a change a painted display
+// shows what a new display with the same settings shows.
+void tst_SegmentCache::layoutFollowsEveryChange()
+{
+    QFETCH(Change, change);
+    QFETCH(qreal, dpr);
+    for (qsizetype budget : {TModuleImageCache::DefaultBudget, qsizetype(0)}) {
+        auto painted = makeDisplay(budget);
+        const QImage before = render(*painted, dpr);
+        change(*painted);
+        auto fresh = makeDisplay(budget);
+        change(*fresh);
+        const QImage after = render(*fresh, dpr);
+        QVERIFY(after != before);
+        QCOMPARE(render(*painted, dpr), after);
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 using namespace SegmentDrawing;
 
@@ -187,14 +188,6 @@ void TModuleBitmap::FillPath(const QPainterPath &path, float dx, float dy,
     p.setClipping(false);
 }
 
-void TModuleBitmap::Draw(QPainter &painter, int x, int y)
-{
-    if (IsEmpty())
-        return;
-    endPainting();
-    DrawPixels(painter, m_image, m_window.translated(x, y));
-}
-
 void TModuleBitmap::DrawPixels(QPainter &painter, const QImage &pixels, const QRect &target)
 {
     // The window's pixels lie at the image's top left; they are copied opaque.
@@ -209,6 +202,36 @@ void TModuleBitmap::DrawPixels(QPainter &painter, const QImage &pixels, const QR
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.drawImage(QRectF(target), pixels, from);
     painter.setCompositionMode(mode);
+}
+
+void TModuleBitmap::CopyPixels(QImage &canvas, const QImage &pixels, const QRect &target)
+{
+    const qreal dpr = pixels.devicePixelRatio();
+    const int ratio = int(dpr);
+    if (canvas.isNull())
+        return;
+    if (canvas.format() != pixels.format() || canvas.devicePixelRatio() != dpr || ratio != dpr || ratio < 1 ||
+        pixels.depth() != 32) {
+        QPainter painter(&canvas);
+        DrawPixels(painter, pixels, target);
+        return;
+    }
+    // The window's pixels lie at the image's top left.
+    const QRect device(target.x() * ratio, target.y() * ratio, target.width() * ratio, target.height() * ratio);
+    const QRect to = device & canvas.rect() & QRect(device.topLeft(), pixels.size());
+    if (to.isEmpty())
+        return;
+    const size_t bytes = size_t(to.width()) * 4;
+    for (int y = to.top(); y <= to.bottom(); ++y) {
+        const uchar *from = pixels.constScanLine(y - device.y()) + size_t(to.x() - device.x()) * 4;
+        std::memcpy(canvas.scanLine(y) + size_t(to.x()) * 4, from, bytes);
+    }
+}
+
+const QImage &TModuleBitmap::FinishedPixels()
+{
+    endPainting();
+    return m_image;
 }
 
 QImage TModuleBitmap::WindowPixels()

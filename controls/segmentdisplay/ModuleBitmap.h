@@ -57,15 +57,19 @@ public:
     void FillPath(const QPainterPath &path, float dx, float dy, const SegmentDrawing::TRadialGradient &texture,
                   const QTransform &toBitmap);
 
-    /// Copies the window onto the painter's device, the module's top-left
-    /// corner at (x, y), replacing the pixels there.
-    void Draw(QPainter &painter, int x, int y);
     /// Copies `pixels` (a window's pixels, as WindowPixels gives them) onto
     /// the painter's device at `target`, the window's place on the device.
     static void DrawPixels(QPainter &painter, const QImage &pixels, const QRect &target);
+    /// What DrawPixels does with a painter on `canvas`, for a canvas in the
+    /// pixels' format at their whole-number pixel ratio: a copy of rows.
+    /// Anything else goes through a painter.
+    static void CopyPixels(QImage &canvas, const QImage &pixels, const QRect &target);
 
     /// A copy of the window's pixels alone, at the bitmap's pixel ratio.
     QImage WindowPixels();
+    /// The pixels with the drawing finished; the window is their top-left
+    /// part (for DrawPixels and CopyPixels).
+    const QImage &FinishedPixels();
 
     /// The pixels; the window is their top-left part (for inspection).
     const QImage &Image() const { return m_image; }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <bit>
+#include <cmath>
 
 namespace {
 
@@ -67,11 +68,14 @@ int TModuleImageCache::LiveCaches()
 void TModuleImageCache::SetBudget(qsizetype bytes)
 {
     m_budget = std::max<qsizetype>(bytes, 0);
+    if (m_canvasBytes > m_budget / 4)
+        dropCanvas();
     evict(0);
 }
 
 void TModuleImageCache::Clear()
 {
+    dropCanvas();
     m_entries.clear();
     m_index.clear();
     m_bytes = 0;
@@ -139,6 +143,73 @@ const QImage *TModuleImageCache::Insert(int kind, quint32 face, const QRect &win
     m_bytes += bytes;
     ++m_contexts[m_current].Entries;
     return &m_entries.front().Image;
+}
+
+QImage *TModuleImageCache::Canvas(const QSize &size, qreal dpr, const QList<TModule> &modules, bool whole, bool &fresh)
+{
+    fresh = false;
+    const qint64 width = std::llround(size.width() * dpr);
+    const qint64 height = std::llround(size.height() * dpr);
+    // Whole-number ratios only: at others the display's own rounding of
+    // module edges to device pixels cannot be reproduced on a canvas.
+    const bool fits = m_current >= 0 && !size.isEmpty() && dpr >= 1 && dpr == std::floor(dpr) &&
+        width * height * 4 + kEntryOverhead <= m_budget / 4;
+    if (!fits) {
+        dropCanvas();
+        return nullptr;
+    }
+    const int context = m_contexts[m_current].Id;
+    const bool sized = m_canvas.size() == QSize(int(width), int(height)) && m_canvas.devicePixelRatio() == dpr;
+    bool same = sized && context == m_canvasContext && m_canvasModules.size() == modules.size();
+    for (qsizetype i = 0; same && i < modules.size(); ++i)
+        same = modules[i].ModuleType == m_canvasModules[i].ModuleType && modules[i].Rect == m_canvasModules[i].Rect;
+    // A new canvas is begun only by a paint of the whole display: one of a
+    // small part paints that part alone.
+    if (!same && !whole)
+        return nullptr;
+    if (!sized) {
+        dropCanvas();
+        m_canvas = QImage(int(width), int(height), QImage::Format_RGB32);
+        if (m_canvas.isNull())
+            return nullptr;
+        m_canvas.setDevicePixelRatio(dpr);
+        m_canvasBytes = m_canvas.sizeInBytes() + kEntryOverhead;
+        m_bytes += m_canvasBytes;
+        evict(0);
+    }
+    if (!same) {
+        m_canvasContext = context;
+        m_canvasModules = modules;
+        m_canvasFaces.assign(size_t(modules.size()), -1);
+        fresh = true;
+    }
+    return &m_canvas;
+}
+
+bool TModuleImageCache::CanvasShows(qsizetype index, quint32 face) const
+{
+    return index >= 0 && size_t(index) < m_canvasFaces.size() && m_canvasFaces[size_t(index)] == qint64(face);
+}
+
+void TModuleImageCache::CanvasPainted(qsizetype index, quint32 face)
+{
+    if (index >= 0 && size_t(index) < m_canvasFaces.size())
+        m_canvasFaces[size_t(index)] = face;
+}
+
+void TModuleImageCache::ForgetCanvas()
+{
+    m_canvasContext = -1;
+    m_canvasModules.clear();
+    m_canvasFaces.clear();
+}
+
+void TModuleImageCache::dropCanvas()
+{
+    ForgetCanvas();
+    m_canvas = QImage();
+    m_bytes -= m_canvasBytes;
+    m_canvasBytes = 0;
 }
 
 void TModuleImageCache::evict(qsizetype needed)

@@ -2,6 +2,8 @@
 // Finished module images, kept from paint to paint so that a module that
 // shows what it showed before is copied, not drawn again.
 
+#include "controls/segmentdisplay/SegmentLayout.h"
+
 #include <QHash>
 #include <QImage>
 #include <QList>
@@ -9,6 +11,7 @@
 
 #include <array>
 #include <list>
+#include <vector>
 
 class TDesign;
 
@@ -33,6 +36,10 @@ struct TModuleImageContext
 /// The cache is sized by memory: when an image would take it past its budget,
 /// the images used least recently go. An image larger than the whole budget
 /// is not kept; a budget of 0 keeps nothing.
+///
+/// Besides the module images it keeps a canvas: the whole display composed of
+/// its modules, so that a repaint that shows what the last one showed is one
+/// copy, and a repaint that changes one digit draws that module alone.
 class TModuleImageCache
 {
 public:
@@ -69,8 +76,33 @@ public:
     /// the kept image, or null.
     const QImage *Insert(int kind, quint32 face, const QRect &window, const QImage &image);
 
-    /// Lets every image go.
+    /// Lets every image go, the canvas too.
     void Clear();
+
+    /// \name The canvas
+    /// An image of the whole display at one pixel ratio, with a record of
+    /// what each module shows on it. It is kept only at a whole-number pixel
+    /// ratio and while it takes at most a quarter of the budget; its bytes
+    /// count towards Bytes() (and not towards Count()).
+    ///@{
+    /// The canvas of a display of `size` (device-independent pixels) at the
+    /// ratio `dpr` whose modules are `modules`, in the current context; null
+    /// when the paint keeps nothing or the canvas would not fit, and when it
+    /// shows other modules or another context and the paint is not of the
+    /// `whole` display. `fresh`: it shows nothing yet, and every module is to
+    /// be painted onto it (over the background).
+    QImage *Canvas(const QSize &size, qreal dpr, const QList<TModule> &modules, bool whole, bool &fresh);
+    /// Whether module `index` of the canvas shows `face`.
+    bool CanvasShows(qsizetype index, quint32 face) const;
+    /// Notes that module `index` of the canvas now shows `face`.
+    void CanvasPainted(qsizetype index, quint32 face);
+    /// Forgets what the canvas shows: the next paint paints every module.
+    void ForgetCanvas();
+    /// The bytes the canvas takes; 0 when there is none.
+    qsizetype CanvasBytes() const { return m_canvasBytes; }
+    /// The canvas's pixels (for tests).
+    const QImage &CanvasImage() const { return m_canvas; }
+    ///@}
 
     /// How many caches exist (for tests: a control frees its cache).
     static int LiveCaches();
@@ -105,6 +137,7 @@ private:
     void evict(qsizetype needed);
     void erase(std::list<Entry>::iterator entry);
     void dropUnusedContexts();
+    void dropCanvas();
 
     qsizetype m_budget = DefaultBudget;
     qsizetype m_bytes = 0;
@@ -115,4 +148,10 @@ private:
     int m_nextId = 0;
     qint64 m_hits = 0;
     qint64 m_misses = 0;
+
+    QImage m_canvas;
+    qsizetype m_canvasBytes = 0;
+    int m_canvasContext = -1; // the Id of the context the canvas shows
+    QList<TModule> m_canvasModules;
+    std::vector<qint64> m_canvasFaces; // -1: not painted
 };

@@ -33,25 +33,43 @@ void TBitmapModuleType::Clear()
     m_face = 0;
 }
 
-void TBitmapModuleType::PaintTo(QPainter &painter, const QRect &rect)
+void TModuleType::PaintOnto(QImage &canvas, const QRect &rect)
+{
+    QPainter painter(&canvas);
+    PaintTo(painter, rect);
+}
+
+const QImage *TBitmapModuleType::facePixels()
 {
     if (m_bitmap.IsEmpty())
-        return;
-    const QRect target = m_bitmap.Window().translated(rect.topLeft());
+        return nullptr;
     if (m_cache) {
-        const QImage *pixels = m_cache->Find(m_kind, m_face, m_bitmap.Window());
-        if (!pixels) {
-            m_bitmap.Fill(m_design->BackgroundColor());
-            DrawFace();
-            pixels = m_cache->Insert(m_kind, m_face, m_bitmap.Window(), m_bitmap.WindowPixels());
-        }
-        if (pixels) {
-            TModuleBitmap::DrawPixels(painter, *pixels, target);
-            return;
-        }
-    } else {
-        m_bitmap.Fill(m_design->BackgroundColor());
-        DrawFace();
+        if (const QImage *pixels = m_cache->Find(m_kind, m_face, m_bitmap.Window()))
+            return pixels;
     }
-    m_bitmap.Draw(painter, rect.x(), rect.y());
+    m_bitmap.Fill(m_design->BackgroundColor());
+    DrawFace();
+    if (m_cache) {
+        if (const QImage *pixels = m_cache->Insert(m_kind, m_face, m_bitmap.Window(), m_bitmap.WindowPixels()))
+            return pixels;
+    }
+    return &m_bitmap.FinishedPixels();
+}
+
+void TBitmapModuleType::PaintTo(QPainter &painter, const QRect &rect)
+{
+    if (const QImage *pixels = facePixels())
+        TModuleBitmap::DrawPixels(painter, *pixels, m_bitmap.Window().translated(rect.topLeft()));
+}
+
+void TBitmapModuleType::PaintOnto(QImage &canvas, const QRect &rect)
+{
+    if (const QImage *pixels = facePixels())
+        TModuleBitmap::CopyPixels(canvas, *pixels, m_bitmap.Window().translated(rect.topLeft()));
+}
+
+void TBitmapModuleType::Unchanged()
+{
+    if (m_cache && !m_bitmap.IsEmpty())
+        m_cache->Find(m_kind, m_face, m_bitmap.Window());
 }

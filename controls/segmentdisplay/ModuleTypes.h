@@ -47,8 +47,20 @@ public:
     virtual bool DrawSymbol(char ch) = 0;
     /// Puts the finished module onto the painter at `rect`.
     virtual void PaintTo(QPainter &painter, const QRect &rect) = 0;
+    /// Puts the finished module onto `canvas`, an image of the whole display
+    /// (RGB32, at a whole-number pixel ratio), at `rect`: what PaintTo with a
+    /// painter on the canvas does. The default paints through a painter.
+    virtual void PaintOnto(QImage &canvas, const QRect &rect);
     /// Whether PaintTo replaces every pixel of the module's rectangle.
     virtual bool IsOpaque() const { return false; }
+    /// What the module shows since the last Clear, as a code of the type's
+    /// own: modules of one type that show the same face have equal pixels
+    /// (at the same design, size and window). A type whose modules always
+    /// look alike answers 0.
+    virtual quint32 Face() const { return 0; }
+    /// Tells the type that the module was not painted because the painter's
+    /// device shows it already (the display's canvas). The default does nothing.
+    virtual void Unchanged() {}
 
     const TDesign *Design() const { return m_design; }
     QSize Size() const { return m_size; }
@@ -69,6 +81,7 @@ public:
     int CalcWidth(int height) const override;
     bool DrawSymbol(char) override { return false; }
     void PaintTo(QPainter &, const QRect &) override {}
+    void PaintOnto(QImage &, const QRect &) override {}
 };
 
 /// Base of the drawn module types: draws into an off-screen bitmap that is
@@ -100,18 +113,25 @@ public:
     void Clear() override;
     /// Copies the module's face, drawn or from the cache, onto the painter.
     void PaintTo(QPainter &painter, const QRect &rect) override;
+    /// The same, copying the pixels without a painter.
+    void PaintOnto(QImage &canvas, const QRect &rect) override;
     bool IsOpaque() const override { return true; }
 
     const TModuleBitmap &Bitmap() const { return m_bitmap; }
     /// The drawing sizes of the last SetSize.
     const TModuleMetrics &Metrics() const { return m_metrics; }
 
-    /// What the module shows since the last Clear.
-    quint32 Face() const { return m_face; }
+    quint32 Face() const override { return m_face; }
+    /// Marks the kept image of the module's face as used, so that it goes
+    /// last when the cache needs room.
+    void Unchanged() override;
 
 protected:
     /// Draws the face onto the bitmap, which holds the background.
     virtual void DrawFace() = 0;
+    /// The pixels of the module's window showing its face: from the cache,
+    /// or drawn (and kept, if the budget allows); null when there is no window.
+    const QImage *facePixels();
 
     TModuleBitmap m_bitmap;
     TModuleMetrics m_metrics;
