@@ -3,10 +3,11 @@
 # QApplication showing a QLCDNumber (bench/startup_peer.cpp): whole-process
 # wall time from start to the first paint of the main window, and peak
 # resident memory. Each program quits after its first paint because the
-# script sets DC_QUIT_AFTER_FIRST_PAINT. The four run in turns, the order
+# script sets DC_QUIT_AFTER_FIRST_PAINT. They run in turns, the order
 # reversed every other round, after one round not counted; the script prints
 # the medians and the ratios to the peer (the median of each round's ratio
-# for the wall time).
+# for the wall time). startup_text_peer, the peer with a QLabel instead, runs
+# with them: what any window with text costs.
 #
 #   bench/startup.sh [-b build/release] [-n rounds] [-x] [-d :99] [-c] [-o dir]
 #                    [-a name=program]...
@@ -43,13 +44,15 @@ while getopts b:n:xd:co:a: opt; do
     c) callgrind=1 ;;
     o) keep=$OPTARG ;;
     a) extra+=("$OPTARG") ;;
-    *) sed -n '2,26p' "$0" | cut -c3- >&2; exit 2 ;;
+    *) awk 'NR > 1 && !/^#/ { exit } NR > 1 { print substr($0, 3) }' "$0" >&2; exit 2 ;;
     esac
 done
 
-names=(startup_peer segment_display_configurator led_meter_configurator signal_strength_configurator)
+names=(startup_peer segment_display_configurator led_meter_configurator signal_strength_configurator
+    startup_text_peer)
 declare -A exe=(
     [startup_peer]="$build/bench/startup_peer"
+    [startup_text_peer]="$build/bench/startup_text_peer"
     [segment_display_configurator]="$build/segment_display_configurator/segment_display_configurator"
     [led_meter_configurator]="$build/led_meter_configurator/led_meter_configurator"
     [signal_strength_configurator]="$build/signal_strength_configurator/signal_strength_configurator"
