@@ -3,10 +3,11 @@
 # QApplication showing a QLCDNumber (bench/startup_peer.cpp): whole-process
 # wall time from start to the first paint of the main window, and peak
 # resident memory. Each program quits after its first paint because the
-# script sets DC_QUIT_AFTER_FIRST_PAINT. The four run in turns, the order
+# script sets DC_QUIT_AFTER_FIRST_PAINT. They run in turns, the order
 # reversed every other round, after one round not counted; the script prints
 # the medians and the ratios to the peer (the median of each round's ratio
-# for the wall time).
+# for the wall time). startup_text_peer, the peer with a QLabel instead, runs
+# with them: what any window with text costs.
 #
 #   bench/startup.sh [-b build/release] [-n rounds] [-x] [-d :99] [-c] [-o dir]
 #                    [-a name=program]...
@@ -17,8 +18,10 @@
 #             the offscreen platform
 #   -d :N     the display for -x (default :99)
 #   -c        count instructions with callgrind instead (one run each; the
-#             counts repeat within a fraction of a per cent)
+#             counts repeat within a fraction of a per cent), to the first
+#             paint and of the whole process
 #   -o dir    with -c: keep the callgrind files there, for callgrind_annotate
+#             (name.callgrind.1 up to the first paint, name.callgrind after)
 #   -a name=program
 #             runs one more program in the turns, for example the same
 #             program from another build, to compare two versions in one run
@@ -41,13 +44,15 @@ while getopts b:n:xd:co:a: opt; do
     c) callgrind=1 ;;
     o) keep=$OPTARG ;;
     a) extra+=("$OPTARG") ;;
-    *) sed -n '2,26p' "$0" >&2; exit 2 ;;
+    *) awk 'NR > 1 && !/^#/ { exit } NR > 1 { print substr($0, 3) }' "$0" >&2; exit 2 ;;
     esac
 done
 
-names=(startup_peer segment_display_configurator led_meter_configurator signal_strength_configurator)
+names=(startup_peer segment_display_configurator led_meter_configurator signal_strength_configurator
+    startup_text_peer)
 declare -A exe=(
     [startup_peer]="$build/bench/startup_peer"
+    [startup_text_peer]="$build/bench/startup_text_peer"
     [segment_display_configurator]="$build/segment_display_configurator/segment_display_configurator"
     [led_meter_configurator]="$build/led_meter_configurator/led_meter_configurator"
     [signal_strength_configurator]="$build/signal_strength_configurator/signal_strength_configurator"
@@ -84,14 +89,25 @@ if [ "$callgrind" = 1 ]; then
     command -v valgrind >/dev/null || { echo "valgrind is not installed" >&2; exit 1; }
     [ -n "$keep" ] && mkdir -p "$keep"
     dir=${keep:-$out}
-    printf '%-30s %16s %8s\n' program instructions ratio
+    # Callgrind writes what ran up to the end of the event loop (the first
+    # paint) into $file.1 and the rest (the shutdown) into $file.
+    count() { awk '/^(summary|totals):/ { print $2; exit }' "$1"; }
+    echo "instructions to the first paint (until the event loop ends), and of the whole process"
+    printf '%-30s %14s %8s %14s %8s\n' program "to paint" ratio whole ratio
     for name in "${names[@]}"; do
         file="$dir/$name.callgrind"
-        valgrind --tool=callgrind --callgrind-out-file="$file" "${exe[$name]}" >/dev/null 2>"$out/err" ||
-            { cat "$out/err" >&2; exit 1; }
-        total=$(awk '/^(summary|totals):/ { print $2; exit }' "$file")
-        [ "$name" = startup_peer ] && peer=$total
-        printf '%-30s %16d %8.2f\n' "$name" "$total" "$(echo "$total / $peer" | bc -l)"
+        rm -f "$file" "$file".[0-9]*
+        valgrind --tool=callgrind --dump-before='QCoreApplication::exit*' --callgrind-out-file="$file" \
+            "${exe[$name]}" >/dev/null 2>"$out/err" || { cat "$out/err" >&2; exit 1; }
+        [ -f "$file.1" ] || { echo "$name: the event loop did not end" >&2; exit 1; }
+        paint=$(count "$file.1")
+        total=$((paint + $(count "$file")))
+        if [ "$name" = startup_peer ]; then
+            peerpaint=$paint
+            peer=$total
+        fi
+        printf '%-30s %14d %8.2f %14d %8.2f\n' "$name" "$paint" "$(echo "$paint / $peerpaint" | bc -l)" \
+            "$total" "$(echo "$total / $peer" | bc -l)"
     done
     exit 0
 fi
