@@ -163,6 +163,11 @@ bool TLedMeterPicture::prepare(const TState &state, int ratio, const QRect &rect
         m_on.size() == size_t(g.SegmentCount()))
         return true;
 
+    // A first picture of a large meter is not made for a paint of a small
+    // part of it: a huge meter painted through a small region holds nothing.
+    if (m_image.size() != size && qint64(rect.width()) * rect.height() * 4 < qint64(client.width()) * client.height())
+        return false;
+
     // The colours of this layout, all opaque.
     const int count = g.SegmentCount();
     m_on.resize(size_t(count));
@@ -178,11 +183,6 @@ bool TLedMeterPicture::prepare(const TState &state, int ratio, const QRect &rect
         return false;
 
     if (m_image.size() != size) {
-        // A first picture of a large meter is not made for a paint of a
-        // small part of it: a huge meter painted through a small region
-        // holds nothing.
-        if (qint64(rect.width()) * rect.height() * 4 < qint64(client.width()) * client.height())
-            return false;
         setImage(QImage()); // the old one goes first
         QImage image(size, QImage::Format_ARGB32_Premultiplied);
         if (image.isNull())
