@@ -46,7 +46,8 @@ void TLedMeterPicture::Release()
     std::vector<QRgb>().swap(m_litRows);
     std::vector<QRgb>().swap(m_darkRows);
     std::vector<TLook>().swap(m_looks);
-    std::vector<int>().swap(m_cursor);
+    std::vector<quint8>().swap(m_lit);
+    std::vector<quint64>().swap(m_changes);
     account();
     m_valid = false;
 }
@@ -66,7 +67,7 @@ void TLedMeterPicture::account()
 {
     const qsizetype bytes = m_image.sizeInBytes() +
         qsizetype((m_litRows.capacity() + m_darkRows.capacity()) * sizeof(QRgb) + m_looks.capacity() * sizeof(TLook) +
-                  m_cursor.capacity() * sizeof(int));
+                  m_lit.capacity() + m_changes.capacity() * sizeof(quint64));
     g_liveBytes += bytes - m_bytes;
     m_bytes = bytes;
 }
@@ -78,7 +79,7 @@ qint64 TLedMeterPicture::bytesFor(const TLedMeterGeometry &g, int ratio)
     const qint64 width = qint64(g.ClientSize().width()) * ratio;
     const qint64 height = qint64(g.ClientSize().height()) * ratio;
     const qint64 rows = g.IsVertical() ? g.SegmentCount() : 1;
-    const qint64 perBar = qint64(sizeof(TLook) + sizeof(int));
+    const qint64 perBar = qint64(sizeof(TLook) + 1 + TLedMeterGeometry::TRuns::MaxRuns * sizeof(quint64));
     return (width * height + 2 * rows * width) * qint64(sizeof(QRgb)) + g.BarCount() * perBar;
 }
 
@@ -162,6 +163,11 @@ bool TLedMeterPicture::prepare(const TState &state, int ratio, const QRect &rect
         m_on.size() == size_t(g.SegmentCount()))
         return true;
 
+    // A first picture of a large meter is not made for a paint of a small
+    // part of it: a huge meter painted through a small region holds nothing.
+    if (m_image.size() != size && qint64(rect.width()) * rect.height() * 4 < qint64(client.width()) * client.height())
+        return false;
+
     // The colours of this layout, all opaque.
     const int count = g.SegmentCount();
     m_on.resize(size_t(count));
@@ -177,11 +183,6 @@ bool TLedMeterPicture::prepare(const TState &state, int ratio, const QRect &rect
         return false;
 
     if (m_image.size() != size) {
-        // A first picture of a large meter is not made for a paint of a
-        // small part of it: a huge meter painted through a small region
-        // holds nothing.
-        if (qint64(rect.width()) * rect.height() * 4 < qint64(client.width()) * client.height())
-            return false;
         setImage(QImage()); // the old one goes first
         QImage image(size, QImage::Format_ARGB32_Premultiplied);
         if (image.isNull())
@@ -193,7 +194,8 @@ bool TLedMeterPicture::prepare(const TState &state, int ratio, const QRect &rect
     m_rowWidth = size.width();
     makeRows(g);
     m_looks.assign(size_t(g.BarCount()), TLook());
-    m_cursor.resize(size_t(g.BarCount()));
+    m_lit.resize(size_t(g.BarCount()));
+    m_changes.reserve(size_t(g.BarCount()) * TLedMeterGeometry::TRuns::MaxRuns);
     account();
     m_valid = true;
     return true;
@@ -324,44 +326,47 @@ void TLedMeterPicture::composeVertical(const TLedMeterGeometry &g, const TBand &
     const qsizetype stride = m_image.bytesPerLine();
     auto row = [bits, stride](qint64 y) { return reinterpret_cast<QRgb *>(bits + y * stride); };
 
-    // The runs of each bar, walked from the first segment of the band up.
+    // The state of each bar at the segment row being written, and where
+    // it changes further up: at the starts of the bar's runs, in order of
+    // segment (segment << 32 | bar).
+    m_changes.clear();
     for (int b = band.bars.First; b < band.bars.Last; ++b) {
         const TLedMeterGeometry::TRuns &runs = m_looks[size_t(b)].Runs;
-        int &cursor = m_cursor[size_t(b)];
-        cursor = 0;
-        while (cursor < runs.Count - 1 && runs.Run[cursor].Last <= band.segments.First)
-            ++cursor;
+        int i = 0;
+        while (i < runs.Count - 1 && runs.Run[i].Last <= band.segments.First)
+            ++i;
+        m_lit[size_t(b)] = runs.Run[i].Lit;
+        for (++i; i < runs.Count && runs.Run[i].First < band.segments.Last; ++i)
+            m_changes.push_back(quint64(runs.Run[i].First) << 32 | quint32(b));
     }
-    auto litAt = [this](int b, int k) {
-        const TLedMeterGeometry::TRuns &runs = m_looks[size_t(b)].Runs;
-        int &cursor = m_cursor[size_t(b)];
-        while (cursor < runs.Count - 1 && runs.Run[cursor].Last <= k)
-            ++cursor;
-        return runs.Run[cursor].Lit;
-    };
+    std::sort(m_changes.begin(), m_changes.end());
+    auto change = m_changes.cbegin();
+    quint8 *const lit = m_lit.data();
 
     const qint64 x0 = band.acrossLow * r;
     const size_t bytes = size_t((band.acrossHigh - band.acrossLow) * r) * sizeof(QRgb);
     for (int k = band.segments.First; k < band.segments.Last; ++k) {
+        for (; change != m_changes.cend() && int(*change >> 32) == k; ++change)
+            lit[*change & 0xFFFFFFFFu] ^= 1;
         qint64 s0, s1;
         band.Segment(g, k, s0, s1);
         if (s0 >= s1)
             continue;
         QRgb *target = row(s0 * r);
-        const QRgb *lit = m_litRows.data() + k * m_rowWidth;
-        const QRgb *dark = m_darkRows.data() + k * m_rowWidth;
+        const QRgb *litRow = m_litRows.data() + k * m_rowWidth;
+        const QRgb *darkRow = m_darkRows.data() + k * m_rowWidth;
         // Neighbouring bars that show segment k alike: one copy, with the
         // gaps between them.
         for (int b = band.bars.First; b < band.bars.Last;) {
-            const bool on = litAt(b, k);
+            const quint8 on = lit[b];
             int end = b + 1;
-            while (end < band.bars.Last && litAt(end, k) == on)
+            while (end < band.bars.Last && lit[end] == on)
                 ++end;
             qint64 a0, a1, unused;
             band.Bar(g, b, a0, unused);
             band.Bar(g, end - 1, unused, a1);
             if (a0 < a1) {
-                const QRgb *source = on ? lit : dark;
+                const QRgb *source = on ? litRow : darkRow;
                 std::memcpy(target + a0 * r, source + a0 * r, size_t((a1 - a0) * r) * sizeof(QRgb));
             }
             b = end;

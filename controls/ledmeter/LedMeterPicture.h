@@ -129,9 +129,10 @@ private:
     std::vector<QRgb> m_litRows;
     std::vector<QRgb> m_darkRows;
     qsizetype m_rowWidth = 0;
-    // How each bar looks in the picture, and where a paint's walk through
-    // its runs is.
+    // How each bar looks in the picture; for vertical bars, each bar's
+    // state at the segment row a paint writes and where those states change.
     std::vector<TLook> m_looks;
-    std::vector<int> m_cursor;
+    std::vector<quint8> m_lit;
+    std::vector<quint64> m_changes;
     qsizetype m_bytes = 0;
 };
