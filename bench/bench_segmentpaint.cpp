@@ -17,6 +17,7 @@
 // (one command line).
 
 #include "bench/BenchTable.h"
+#include "bench/PaintCases.h"
 #include "controls/SegmentDisplay.h"
 
 #include <QLCDNumber>
@@ -164,13 +165,8 @@ const std::vector<Case> &cases()
     return all;
 }
 
-// The ways a paint reaches pixels.
-struct Route
-{
-    const char *name;
-    qreal ratio; // 0: a shown window
-};
-const Route kRoutes[] = {{"render", 1.0}, {"render2x", 2.0}, {"window", 0.0}};
+using Bench::kRoutes;
+using Bench::Route;
 
 // Paints a subject by one route, one paint per call.
 class Painter
@@ -209,66 +205,6 @@ private:
     int m_step = 0;
 };
 
-[[gnu::noinline]] void measuredPaints(Painter &painter, long count)
-{
-    for (long i = 0; i < count; ++i)
-        painter.Paint();
-}
-
-const Case *findCase(const std::string &name)
-{
-    for (const Case &c : cases())
-        if (c.name == name)
-            return &c;
-    return nullptr;
-}
-
-const Route *findRoute(const std::string &name)
-{
-    for (const Route &r : kRoutes)
-        if (name == r.name)
-            return &r;
-    return nullptr;
-}
-
-// --case=NAME@ROUTE --count=N: N paints of one case, for callgrind; --list
-// names every case.
-int paintOnly(int argc, char **argv)
-{
-    std::string name;
-    long count = 100;
-    bool list = false;
-    for (int i = 1; i < argc; ++i) {
-        if (std::strncmp(argv[i], "--case=", 7) == 0)
-            name = argv[i] + 7;
-        else if (std::strncmp(argv[i], "--count=", 8) == 0)
-            count = std::max(1L, std::strtol(argv[i] + 8, nullptr, 10));
-        else if (std::strcmp(argv[i], "--list") == 0)
-            list = true;
-    }
-    if (list) {
-        for (const Case &c : cases())
-            for (const Route &r : kRoutes)
-                std::printf("%s@%s\n", c.name.c_str(), r.name);
-        return 0;
-    }
-    if (name.empty())
-        return -1;
-    const size_t at = name.find('@');
-    const Case *c = findCase(name.substr(0, at));
-    const Route *route = at == std::string::npos ? nullptr : findRoute(name.substr(at + 1));
-    if (!c || !route) {
-        std::fprintf(stderr, "no case \"%s\"\n", name.c_str());
-        return 1;
-    }
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    Painter painter(c->make(), *route);
-    measuredPaints(painter, count);
-    return 0;
-}
-
 void printTable(const Bench::TableReporter &reporter)
 {
     for (const Route &route : kRoutes) {
@@ -296,7 +232,7 @@ void printTable(const Bench::TableReporter &reporter)
 
 int main(int argc, char **argv)
 {
-    if (const int result = paintOnly(argc, argv); result >= 0)
+    if (const int result = Bench::PaintOnly<Painter>(argc, argv, cases(), 100); result >= 0)
         return result;
     return Bench::Main(
         argc, argv,
