@@ -117,6 +117,7 @@ void TLedMeter::SetBarCount(int value)
     m_peaks->Resize(value);
     updateGeometry();
     Changed();
+    TLedMeterAccessible::BarCountChanged(this);
 }
 
 void TLedMeter::SetSegmentSize(int value)

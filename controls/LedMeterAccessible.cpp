@@ -60,6 +60,14 @@ void TLedMeterAccessible::LevelChanged(TLedMeter *meter, int index)
     QAccessible::updateAccessibility(&event);
 }
 
+void TLedMeterAccessible::BarCountChanged(TLedMeter *meter)
+{
+    if (!QAccessible::isActive() || !meter->isVisible())
+        return;
+    QAccessibleEvent event(meter, QAccessible::ObjectReorder);
+    QAccessible::updateAccessibility(&event);
+}
+
 TLedMeter *TLedMeterAccessible::meter() const
 {
     return static_cast<TLedMeter *>(object());

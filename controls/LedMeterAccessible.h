@@ -28,6 +28,9 @@ public:
     /// the meter, or of the bar's child) while assistive technology is
     /// active and the meter visible; otherwise costs only these checks.
     static void LevelChanged(TLedMeter *meter, int index);
+    /// Reports that the meter's bars (its children, or its role when it
+    /// comes to or from one bar) changed, under the same conditions.
+    static void BarCountChanged(TLedMeter *meter);
 
     TLedMeter *meter() const;
 

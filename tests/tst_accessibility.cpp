@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 #include <QtGui/private/qguiapplication_p.h>
 #include <QtTest>
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <qpa/qplatformaccessibility.h>
@@ -98,6 +99,7 @@ private slots:
     void meterBars();
     void meterBarsFollowTheBarCount();
     void meterEvents();
+    void meterBarCountEvents();
 
     void signalStrength_data();
     void signalStrength();
@@ -409,6 +411,30 @@ void tst_Accessibility::meterEvents()
     // An auto-zero tick moves every bar that is not at rest: one event each.
     meter->AutoZeroTimer();
     QCOMPARE(eventsAbout(meter).size(), 3 + 3);
+}
+
+// A new bar count tells that the meter's bars changed: one event per change
+// that changes the count, none while the meter is hidden.
+void tst_Accessibility::meterBarCountEvents()
+{
+    auto reorders = [](const QObject *control) {
+        return std::count_if(seenEvents.cbegin(), seenEvents.cend(), [control](const Seen &e) {
+            return e.control == control && e.type == QAccessible::ObjectReorder;
+        });
+    };
+    auto *meter = new TLedMeter;
+    QVERIFY(show(meter));
+    meter->SetBarCount(3);
+    QCOMPARE(reorders(meter), 1);
+    meter->SetBarCount(3);
+    meter->SetBarCount(0); // clamped to one bar: a change
+    QCOMPARE(reorders(meter), 2);
+    meter->SetBarCount(1);
+    QCOMPARE(reorders(meter), 2);
+    QVERIFY(eventsAbout(meter).isEmpty()); // no value or name changes with it
+    meter->hide();
+    meter->SetBarCount(5);
+    QCOMPARE(reorders(meter), 2);
 }
 
 void tst_Accessibility::signalStrength_data()
