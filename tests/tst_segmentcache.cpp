@@ -42,6 +42,20 @@ std::unique_ptr<TestSegmentDisplay> makeDisplay(qsizetype budget)
     return display;
 }
 
+// Shows "12?4" on four digits; while `change` is set, the handler that draws
+// the "?" turns the bright colour green in the middle of the paint.
+void changeDesignWhilePainting(TestSegmentDisplay &display, const bool &change)
+{
+    display.SetModules(QStringLiteral("8888"));
+    display.SetText("12?4");
+    QObject::connect(&display, &TSegmentDisplay::OnDrawSegments, &display,
+                     [&change](TSegmentDisplay *sender, int, TSegments &segments) {
+                         segments = {TSegments::SegG};
+                         if (change)
+                             sender->Design()->SetBrightColor(0x00FF00);
+                     });
+}
+
 } // namespace
 
 class tst_SegmentCache : public QObject
@@ -200,16 +214,8 @@ void tst_SegmentCache::designChangedWhilePainting()
     TestSegmentDisplay uncached;
     uncached.ImageCache()->SetBudget(0);
     bool change = false;
-    for (TestSegmentDisplay *display : {&cached, &uncached}) {
-        display->SetModules(QStringLiteral("8888"));
-        display->SetText("12?4");
-        QObject::connect(display, &TSegmentDisplay::OnDrawSegments, display,
-                         [&change](TSegmentDisplay *sender, int, TSegments &segments) {
-                             segments = {TSegments::SegG};
-                             if (change)
-                                 sender->Design()->SetBrightColor(0x00FF00);
-                         });
-    }
+    for (TestSegmentDisplay *display : {&cached, &uncached})
+        changeDesignWhilePainting(*display, change);
     change = true;
     render(cached); // the modules left of the "?" are drawn in green
     change = false;
@@ -398,16 +404,8 @@ void tst_SegmentCache::canvasForgetsChangesWhilePainting()
     TestSegmentDisplay uncached;
     uncached.ImageCache()->SetBudget(0);
     bool change = false;
-    for (TestSegmentDisplay *display : {&cached, &uncached}) {
-        display->SetModules(QStringLiteral("8888"));
-        display->SetText("12?4");
-        QObject::connect(display, &TSegmentDisplay::OnDrawSegments, display,
-                         [&change](TSegmentDisplay *sender, int, TSegments &segments) {
-                             segments = {TSegments::SegG};
-                             if (change)
-                                 sender->Design()->SetBrightColor(0x00FF00);
-                         });
-    }
+    for (TestSegmentDisplay *display : {&cached, &uncached})
+        changeDesignWhilePainting(*display, change);
     const TGraphicsColor bright = cached.Design()->BrightColor();
     const QImage plain = render(uncached);
     render(cached);
